@@ -30,7 +30,6 @@
 #include "game/merge/shell/FlowerFuser.h"
 #include "game/merge/shell/FlowerFusionProcessPanel.h"
 #include "game/merge/shell/FusionFlowerInspecPanel.h"
-#include "game/merge/shell/GameTimer.h"
 #include "game/merge/shell/ItemInfoPanel.h"
 #include "game/merge/shell/MaterialFlowerContainerSynchronizer.h"
 #include "game/merge/shell/MergeBoardTemplate.h"
@@ -135,6 +134,8 @@ void BuildHud(engine::Transform& canvas, const MergeModeState& s) {
         auto* shown = counter->AddComponent<IntegerVariableToText>();
         shown->_intVariable = values[i];
         shown->_textMesh = text;
+        // Counting, so that a reward's presentation can hold the number until its effect lands.
+        shown->_continuousChange = true;
         counter->SetActive(true);
         engine::Transform* at = &icon->transform();
         if (i == 0) ui->_hudCoinImage = at, ui->_hudCoinTextDisplayer = shown;
@@ -156,10 +157,6 @@ void BuildHeartRefill(GameObject& logic, const MergeModeState& s) {
     hearts->_greenHeart = s.energy;
     hearts->_remainTimeForNextGreenHeart = s.secondsToNextHeart;
     hearts->Active();
-    // The merge clock counts from the session start that the save's loader writes (it anchors
-    // once: a clock already running keeps its anchor).
-    GameTimer* clock = GameTimer::instance();
-    if (!clock->IsStarted()) clock->_startSessionTime = s.startSession;
 }
 
 // What the board answers for the panels while it shows: currencies, the customer queue, the

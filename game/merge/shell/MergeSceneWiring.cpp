@@ -8,6 +8,7 @@
 #include "game/core/state/StateManager.h"
 #include "game/core/time/TimeServerManager.h"
 #include "game/merge/shell/BinUserDataSynchronizer.h"
+#include "game/merge/shell/GameTimer.h"
 #include "game/merge/shell/MergeBoardTemplate.h"
 #include "game/merge/shell/MergeDateTimeText.h"
 #include "game/merge/shell/MergeGameAccessor.h"
@@ -145,6 +146,10 @@ MergeSceneWiring::Parts MergeSceneWiring::Build(const Scene& scene) {
     // first opens (MergeModeState::Register says why).
     MergeModeState::KeepInventory(*root);
     const MergeModeState state = MergeModeState::Shared();
+    // The merge clock counts from the session start that the save's loader writes, also when it
+    // is read before the board first opens (it anchors once: a running clock keeps its anchor).
+    GameTimer* clock = GameTimer::instance();
+    if (!clock->IsStarted()) clock->_startSessionTime = state.startSession;
     auto* saver = root->AddComponent<BinUserDataSynchronizer>();
 
     const auto unlockLevel = SharedAsset<SoSystem::IntegerVariable>(kUnlockLevelAsset);

@@ -21,6 +21,7 @@
 //                                        (inside the tile game it only announces finishAuthen)
 //
 // FetchUserData starts once the scene is built; it waits for the user and the configuration.
+// The merge clock (GameTimer) is given the save's session start as the scene is built.
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "game/merge/shell/MergeGameAccessor.h"

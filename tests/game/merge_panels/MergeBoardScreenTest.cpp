@@ -1,5 +1,6 @@
-// The board's screen as the player meets it: the hearts' refill count-down in the top bar, the
-// day's missions behind the customer panel's notebook, and the debug panel of debug builds.
+// The board's screen as the player meets it: the top bar's counters, the hearts' refill
+// count-down, the day's missions behind the customer panel's notebook, and the debug panel of
+// debug builds.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,13 +18,16 @@
 #include "game/core/so/AssetLibrary.h"
 #include "game/core/so/GameEvent.h"
 #include "game/merge/core/ui/UIPanel.h"
-#include "game/merge/shell/GameTimer.h"
+#include "game/merge/shell/CustomerItem.h"
+#include "game/merge/shell/CustomerPanel.h"
 #include "game/merge/shell/MaterialFlowerContainer.h"
 #include "game/merge/shell/MergeBoardPanels.h"
 #include "game/merge/shell/MergeBoardTemplate.h"
 #include "game/merge/shell/MergeGameAccessor.h"
 #include "game/merge/shell/MergeModeState.h"
+#include "game/merge/shell/MergeSceneWiring.h"
 #include "game/merge/shell/MergeSharedAssets.h"
+#include "game/merge/shell/UIInforGetter.h"
 #include "support/merge/CustomerFixtures.h"
 #include "support/merge/MergeBoardFixture.h"
 
@@ -89,10 +93,38 @@ TEST_F(MergeBoardScreenTest, TheHeartCountDownShowsWhileHeartsRegenerate) {
 
 // The merge clock counts from the session start that the save's loader writes, not from a
 // text of its own.
-TEST_F(MergeBoardScreenTest, TheMergeClockReadsTheSessionStartOfTheSave) {
-    OpenBoard();
-    auto* clock = MergeGame::GameTimer::instance();
-    EXPECT_EQ(clock->_startSessionTime, state.startSession);
+// The top bar shows the mode's values as the board opens; a served customer's coins are held on
+// the counter until the coin effect reaches it, and then counted up.
+TEST_F(MergeBoardScreenTest, TheTopBarHoldsTheCoinsUntilTheServedCustomersCoinsArrive) {
+    const auto coins =
+        MergeGame::SharedAsset<SoSystem::IntegerVariable>(MergeGame::MergeSceneWiring::kUserCoin);
+    coins->SetValue(16);
+    state.gem->SetValue(5);
+    state.energy->SetValue(100);
+    MergeBoardFixture::OpenBoard({merge_support::Object("Base", 5, 2, 3)},
+                                 {merge_support::Customer(100, {{"Base", 5, 1}}, {25}),
+                                  merge_support::Customer(101, {{"Base", 6, 1}})});
+    EXPECT_EQ(TextAt("Hud/CoinText"), "16");
+    EXPECT_EQ(TextAt("Hud/GemText"), "5");
+    EXPECT_EQ(TextAt("Hud/EnergyText"), "100");
+
+    auto* panel = MergeGame::UIInforGetter::instance()->CustomterPanel();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_FALSE(panel->ManagedCustomers().empty());
+    MergeGame::CustomerItem* card = panel->ManagedCustomers()[0].get();
+    ASSERT_EQ(card->CustomerId(), 100);
+    ASSERT_TRUE(engine::ui::ClickObject(card->ClaimButton()->gameObject()));
+    StepSeconds(0.5);
+    EXPECT_EQ(coins->Value(), 41);
+    EXPECT_EQ(TextAt("Hud/CoinText"), "16") << "held while the coins fly";
+    std::vector<std::string> shown;
+    for (int i = 0; i < 300 && TextAt("Hud/CoinText") != "41"; ++i) {
+        Step();
+        if (shown.empty() || shown.back() != TextAt("Hud/CoinText"))
+            shown.push_back(TextAt("Hud/CoinText"));
+    }
+    EXPECT_EQ(TextAt("Hud/CoinText"), "41");
+    EXPECT_GT(shown.size(), 3u) << "counted up, not a jump";
 }
 
 // With the tutorials past their first step the notebook shows; a tap opens the day's missions

@@ -6,6 +6,7 @@
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/core/Time.h"
 #include "engine/input/InputInjector.h"
 #include "engine/ui/Button.h"
 #include "game/analytics/TrackingHelper.h"
@@ -14,7 +15,10 @@
 #include "game/core/so/IntegerListVariable.h"
 #include "game/core/so/IntegerVariable.h"
 #include "game/core/state/StateManager.h"
+#include "game/merge/shell/GameTimer.h"
+#include "game/merge/shell/MergeDateTimeText.h"
 #include "game/merge/shell/MergeGameAccessor.h"
+#include "game/merge/shell/MergeModeState.h"
 #include "game/merge/shell/MergeSharedAssets.h"
 #include "game/merge/shell/RemoteConfigsFetcher.h"
 #include "game/merge/shell/YorlanShowHideUI.h"
@@ -241,6 +245,33 @@ TEST_F(MergeSceneWiringTest, OpeningTheModeCompletesTheUnlockTutorial) {
     for (const auto& r : sdk::AnalyticsJournal::Records())
         done += r.name == "bloom_tutorial_complete";
     EXPECT_EQ(done, 1);
+}
+
+// The merge clock counts from the save's session start, whether it is first read on the board or
+// before the board first opens (the text it then writes is the save's).
+TEST_F(MergeSceneWiringTest, TheMergeClockReadsTheSessionStartOfTheSave) {
+    for (const bool readBeforeOpening : {false, true}) {
+        SCOPED_TRACE(readBeforeOpening ? "read before the board opens" : "read on the board");
+        Restart();
+        LoadGameScene(9);
+        SettleHome();
+        ReadyToBridge();
+        StepSeconds(2);
+        const auto session = MergeGame::MergeModeState::Shared().startSession;
+        MergeGame::GameTimer* clock = MergeGame::GameTimer::instance();
+        EXPECT_EQ(clock->_startSessionTime.get(), session.get());
+        if (readBeforeOpening) clock->Now();
+        MergeButton()->onClick.Invoke();
+        StepSeconds(2);
+        ASSERT_NE(MergeGame::MergeGameAccessor::FullObject(), nullptr);
+        EXPECT_EQ(clock->_startSessionTime.get(), session.get());
+        const auto start = MergeGame::MergeDateTimeText::Parse(session->Value());
+        ASSERT_TRUE(start) << session->Value();
+        const engine::DateTime anchor = clock->Now().AddTicks(-static_cast<int64_t>(
+            engine::Time::realtimeSinceStartup() * engine::TimeSpan::TicksPerSecond));
+        EXPECT_EQ(MergeGame::MergeDateTimeText::Format(anchor), session->Value());
+        sdk::LocalCloudAuth::Shared().SignOut();
+    }
 }
 
 }  // namespace

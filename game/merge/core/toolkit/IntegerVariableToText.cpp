@@ -17,7 +17,10 @@ SoSystem::Handler<int32_t> HandlerOf(IntegerVariableToText* self) {
 
 void IntegerVariableToText::OnEnable() {
     if (!_intVariable) return;
-    UpdateValue(_intVariable->Value());
+    // The value of the moment at once, also with counting on: a count starts from a number the
+    // player has seen, not from 0 (or from before a hidden change) each time the label shows.
+    _lastValue = _intVariable->Value();
+    Show(_lastValue);
     if (!_dontRefreshText) _intVariable->OnValueChange.Subscribe(HandlerOf(this));
 }
 
