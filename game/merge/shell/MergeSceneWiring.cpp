@@ -146,10 +146,6 @@ MergeSceneWiring::Parts MergeSceneWiring::Build(const Scene& scene) {
     // first opens (MergeModeState::Register says why).
     MergeModeState::KeepInventory(*root);
     const MergeModeState state = MergeModeState::Shared();
-    // The merge clock counts from the session start that the save's loader writes, also when it
-    // is read before the board first opens (it anchors once: a running clock keeps its anchor).
-    GameTimer* clock = GameTimer::instance();
-    if (!clock->IsStarted()) clock->_startSessionTime = state.startSession;
     auto* saver = root->AddComponent<BinUserDataSynchronizer>();
 
     const auto unlockLevel = SharedAsset<SoSystem::IntegerVariable>(kUnlockLevelAsset);
@@ -253,6 +249,13 @@ MergeSceneWiring::Parts MergeSceneWiring::Build(const Scene& scene) {
     parts.accessTutorial = AddAccessTutorial(*root, *tutorial, *bridge, unlockLevel, onStartOpen);
 
     root->SetActive(true);
+    // The merge clock counts from the session start that the save's loader writes, also when it
+    // is read before the board first opens (it anchors once: a running clock keeps its anchor).
+    // It lives on this object, added once the object is active: a clock's copy that wakes
+    // beside another destroys its own object.
+    GameTimer* clock = GameTimer::I();
+    if (!clock) clock = root->AddComponent<GameTimer>();
+    if (!clock->IsStarted()) clock->_startSessionTime = state.startSession;
     fetcher->Active();
     fetcher->FetchRemoteConfigs();
     bridge->FetchUserData();
