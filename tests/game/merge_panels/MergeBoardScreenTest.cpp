@@ -127,6 +127,32 @@ TEST_F(MergeBoardScreenTest, TheTopBarHoldsTheCoinsUntilTheServedCustomersCoinsA
     EXPECT_GT(shown.size(), 3u) << "counted up, not a jump";
 }
 
+// Serving the day's last customer brings the grand reward: the gem and heart counters hold their
+// numbers through the presentation's wait and count up once its effects reach them.
+TEST_F(MergeBoardScreenTest, TheGrandRewardHoldsTheTopBarUntilItsEffectsArrive) {
+    const auto coins =
+        MergeGame::SharedAsset<SoSystem::IntegerVariable>(MergeGame::MergeSceneWiring::kUserCoin);
+    coins->SetValue(16);
+    state.mainStep->SetValue(2);
+    state.gem->SetValue(5);
+    state.energy->SetValue(100);
+    MergeBoardFixture::OpenBoard({merge_support::Object("Base", 5, 2, 3)},
+                                 {merge_support::Customer(100, {{"Base", 5, 1}}, {25})});
+    auto* panel = MergeGame::UIInforGetter::instance()->CustomterPanel();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->ManagedCustomers().size(), 1u);
+    ASSERT_TRUE(engine::ui::ClickObject(panel->ManagedCustomers()[0]->ClaimButton()->gameObject()));
+    StepSeconds(1.5);  // the presentation waits 2 s before its effects fly
+    EXPECT_EQ(state.gem->Value(), 15);
+    EXPECT_EQ(state.energy->Value(), 130);
+    EXPECT_EQ(TextAt("Hud/GemText"), "5");
+    EXPECT_EQ(TextAt("Hud/EnergyText"), "100");
+    StepSeconds(6);
+    EXPECT_EQ(TextAt("Hud/GemText"), "15");
+    EXPECT_EQ(TextAt("Hud/EnergyText"), "130");
+    EXPECT_EQ(TextAt("Hud/CoinText"), "241");  // the customer's 25 and the day's 200
+}
+
 // With the tutorials past their first step the notebook shows; a tap opens the day's missions
 // with the same count as the notebook.
 TEST_F(MergeBoardScreenTest, TheNotebookOpensTheDaysMissions) {
