@@ -104,6 +104,9 @@ TEST_F(MergeBoardScreenTest, TheTopBarHoldsTheCoinsUntilTheServedCustomersCoinsA
     MergeBoardFixture::OpenBoard({merge_support::Object("Base", 5, 2, 3)},
                                  {merge_support::Customer(100, {{"Base", 5, 1}}, {25}),
                                   merge_support::Customer(101, {{"Base", 6, 1}})});
+    // Shown for the first time, each counter counts up from 0 for at most a second.
+    EXPECT_NE(TextAt("Hud/CoinText"), "16");
+    StepSeconds(1.1);
     EXPECT_EQ(TextAt("Hud/CoinText"), "16");
     EXPECT_EQ(TextAt("Hud/GemText"), "5");
     EXPECT_EQ(TextAt("Hud/EnergyText"), "100");

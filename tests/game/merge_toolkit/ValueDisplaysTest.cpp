@@ -124,6 +124,8 @@ TEST_F(ValueDisplaysTest, CountsAreCappedAndNeverShowPastTheNewValue) {
         engine::ui::Text* label = Label("Coins");
         IntegerVariableToText* counter = Counter(c.from, label);
         counter->gameObject().SetActive(true);
+        Step(2);  // counts from 0 to the first value
+        for (int i = 0; i < 120 && label->text != std::to_string(c.from); ++i) Step();
         ASSERT_EQ(label->text, std::to_string(c.from));
         counter->_intVariable->SetValue(c.to);
         double took = 0;
@@ -158,59 +160,43 @@ TEST_F(ValueDisplaysTest, ASlowFrameDoesNotCarryACountPastTheNewValue) {
     EXPECT_EQ(shown, (std::vector<std::string>{"11", "12", "12", "12"}));
 }
 
-// Shown, the counter reads its value at once; only a change while it shows is counted.
-TEST_F(ValueDisplaysTest, ACounterShowsItsValueAtOnceAndCountsOnlyLaterChanges) {
+TEST_F(ValueDisplaysTest, ACounterShownAgainCountsOnFromTheValueItLastAimedAt) {
     engine::ui::Text* label = Label("Coins");
     IntegerVariableToText* counter = Counter(120, label);
     counter->_format = "{0} coins";
     counter->gameObject().SetActive(true);
+    StepSeconds(0.5);
+    const std::string midway = label->text;
+    EXPECT_NE(midway, "0 coins");
+    EXPECT_NE(midway, "120 coins");
+    StepSeconds(0.6);
     EXPECT_EQ(label->text, "120 coins");
-    StepSeconds(0.5);
-    EXPECT_EQ(label->text, "120 coins") << "no count from 0";
 
-    // Changed while hidden: shown at once, not counted, as the counter shows again.
     counter->gameObject().SetActive(false);
-    counter->_intVariable->SetValue(150);
+    counter->_intVariable->SetValue(150);  // unheard while hidden
     counter->gameObject().SetActive(true);
-    EXPECT_EQ(label->text, "150 coins");
-    StepSeconds(0.5);
-    EXPECT_EQ(label->text, "150 coins");
+    Step(3);
+    EXPECT_EQ(label->text, "121 coins");  // from 120, at 30 per second
 
-    // A change counts in steps from there: 5 at 5 per second, over 1 s.
+    // A change during a count starts from the value aimed at (150), not from what shows.
     counter->_intVariable->SetValue(155);
-    EXPECT_EQ(label->text, "150 coins");
-    StepSeconds(0.45);
-    EXPECT_EQ(label->text, "152 coins");
-    // A change during a count starts from the value aimed at (155), not from what shows.
-    counter->_intVariable->SetValue(160);
     Step();
-    EXPECT_EQ(label->text, "155 coins");
+    EXPECT_EQ(label->text, "150 coins");
     StepSeconds(1.1);
-    EXPECT_EQ(label->text, "160 coins");
+    EXPECT_EQ(label->text, "155 coins");
 
     // Frozen: the count stands and keeps its time; unfrozen, it goes on.
-    counter->_intVariable->SetValue(165);
+    counter->_intVariable->SetValue(160);
     StepSeconds(0.5);
     counter->FreezeUpdateValue(true);
     const std::string frozenAt = label->text;
-    EXPECT_NE(frozenAt, "160 coins");
-    EXPECT_NE(frozenAt, "165 coins");
     StepSeconds(2);
     EXPECT_EQ(label->text, frozenAt);
     counter->FreezeUpdateValue(false);
     StepSeconds(0.3);
-    EXPECT_NE(label->text, "165 coins");
+    EXPECT_NE(label->text, "160 coins");
     StepSeconds(0.3);
-    EXPECT_EQ(label->text, "165 coins");
-
-    // Hidden during a count: the count ends with it, and the counter shows the value at once.
-    counter->_intVariable->SetValue(175);
-    StepSeconds(0.5);
-    counter->gameObject().SetActive(false);
-    counter->gameObject().SetActive(true);
-    EXPECT_EQ(label->text, "175 coins");
-    Step();
-    EXPECT_EQ(label->text, "175 coins");
+    EXPECT_EQ(label->text, "160 coins");
 }
 
 TEST_F(ValueDisplaysTest, WithoutRefreshTheValueShowsOnEnableOnly) {

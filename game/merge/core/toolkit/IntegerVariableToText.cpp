@@ -17,10 +17,7 @@ SoSystem::Handler<int32_t> HandlerOf(IntegerVariableToText* self) {
 
 void IntegerVariableToText::OnEnable() {
     if (!_intVariable) return;
-    // The value of the moment at once, also with counting on: a count starts from a number the
-    // player has seen, not from 0 (or from before a hidden change) each time the label shows.
-    _lastValue = _intVariable->Value();
-    Show(_lastValue);
+    UpdateValue(_intVariable->Value());
     if (!_dontRefreshText) _intVariable->OnValueChange.Subscribe(HandlerOf(this));
 }
 

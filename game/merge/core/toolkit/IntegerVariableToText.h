@@ -1,9 +1,8 @@
 #pragma once
 // Shows an integer variable on a text label and, unless told not to, follows its changes while
-// enabled; enabling shows the current value at once. With counting on, the shown number runs
-// towards each new value over a short time (never past it; a change during a count starts from
-// the value that count aimed at), and a frozen count waits without using up its time. The merge mode's coin, gem and energy counters are
-// these. Main thread only.
+// enabled; with counting on, the shown number runs towards each new value over a short time
+// (never past it), and a frozen count waits without using up its time. The merge mode's coin,
+// gem and energy counters are these. Main thread only.
 #include <cstdint>
 #include <memory>
 #include <string>
