@@ -20,6 +20,13 @@ public:
     static void SetDpi(float dpi);
     static void SetSafeArea(Rect area);
 
+    // The size in pixels of the picture the screen is drawn into, which scales the screen to
+    // fit (a window sets it while open); 0 x 0 while nothing draws.
+    static void SetDrawnSize(int width, int height);
+    // Picture pixels per screen pixel, the same along both axes: the screen fitted whole into
+    // the drawn picture, as SDL's logical size fits it. 1 while nothing draws.
+    static float DrawnScale();
+
     static void ResetForTests();
 
 private:
@@ -28,6 +35,7 @@ private:
         int height = 1920;
         float dpi = 420.0f;
         std::optional<Rect> safeArea;
+        int drawnWidth = 0, drawnHeight = 0;
     };
     static State& Current();
 };

@@ -36,6 +36,10 @@ Vec2 ToScreen(float x, float y) {
     return {std::clamp(x, 0.0f, w), std::clamp(h - y, 0.0f, h)};
 }
 
+// The window whose picture size the Screen holds: the last to draw (or open). A window closed
+// after another opened leaves the other's size in place.
+const Window* drawnBy = nullptr;
+
 bool OffscreenDriver(std::string_view driver) { return driver == "offscreen" || driver == "dummy"; }
 
 // The largest 9:16 size inside the usable area.
@@ -132,6 +136,7 @@ std::unique_ptr<Window> Window::Open(Engine& engine, const WindowOptions& option
                   (info.flags & SDL_RENDERER_PRESENTVSYNC) ? " with vsync" : "");
     SDL_SetRenderDrawBlendMode(w->sdl_, SDL_BLENDMODE_BLEND);
     w->renderer_ = std::make_unique<Renderer>(w->sdl_, w->surface_);
+    w->NoteDrawnSize();
     // The UI lays itself out in the Render phase: install that first so a frame draws the
     // layout of the same frame.
     ui::EventSystem::EnsureInstalled();
@@ -145,10 +150,21 @@ Window::~Window() {
     if (hook_ && engine_ && Engine::HasCurrent() && &Engine::Current() == engine_)
         engine_->RemoveHook(hook_);
     renderer_.reset();
+    if (drawnBy == this) {
+        Screen::SetDrawnSize(0, 0);
+        drawnBy = nullptr;
+    }
     if (sdl_) SDL_DestroyRenderer(sdl_);
     if (surface_) SDL_FreeSurface(surface_);
     if (window_) SDL_DestroyWindow(window_);
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void Window::NoteDrawnSize() {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(sdl_, &w, &h) != 0) return;
+    Screen::SetDrawnSize(w, h);
+    drawnBy = this;
 }
 
 void Window::Draw() { DrawTaken(DrawnStateFingerprint(*renderer_)); }
@@ -156,6 +172,7 @@ void Window::Draw() { DrawTaken(DrawnStateFingerprint(*renderer_)); }
 void Window::DrawTaken(uint64_t fingerprint) {
     lastFingerprint_ = fingerprint;
     mustDraw_ = false;
+    NoteDrawnSize();
     renderer_->DrawFrame();
     SDL_RenderPresent(sdl_);
     ++framesDrawn_;

@@ -80,6 +80,8 @@ private:
     // Draws the state whose fingerprint was just taken.
     void DrawTaken(uint64_t fingerprint);
     void UpdateBackground();
+    // Tells the Screen the size of the picture it is drawn into (a resize changes it).
+    void NoteDrawnSize();
 
     Engine* engine_ = nullptr;
     int hook_ = 0;

@@ -997,6 +997,39 @@ struct Picture {
     SDL_Surface* surface = nullptr;
 };
 
+// The Screen knows the scale its picture is drawn at, as SDL fits it into the window: the
+// screen drawn whole (white over the dark background) spans that many pixels across and down,
+// whichever side of the window is the tight one. Without a window the scale is 1.
+TEST_F(RenderTest, TheScreenKnowsTheScaleItsPictureIsDrawnAt) {
+    camera->gameObject().SetActive(false);
+    GameObject* canvas = MakeCanvas("Canvas");
+    MakeImage(canvas, "Whole", {0, 0}, {kW, kH}, {1, 1, 1, 1});
+    struct Case {
+        int width, height;
+        float scale;
+    };
+    const auto dir = std::filesystem::path(::testing::TempDir());
+    for (const Case& c : {Case{kW, kH, 1}, Case{kW / 2, kH / 2, 0.5f}, Case{300, 640, 300.0f / kW},
+                          Case{360, 500, 500.0f / kH}}) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        window = Window::Open(engine(), {.headless = true, .width = c.width, .height = c.height});
+        ASSERT_TRUE(window);
+        EXPECT_FLOAT_EQ(Screen::DrawnScale(), c.scale);
+        window->Draw();
+        const std::string shot = (dir / "tessera_drawn_scale.png").string();
+        ASSERT_TRUE(window->Screenshot(shot));
+        const Picture pic(shot);
+        ASSERT_TRUE(pic.surface);
+        int across = 0, down = 0;
+        for (int x = 0; x < pic.surface->w; ++x) across += pic.At(x, pic.surface->h / 2).r > 200;
+        for (int y = 0; y < pic.surface->h; ++y) down += pic.At(pic.surface->w / 2, y).r > 200;
+        EXPECT_NEAR(across, kW * c.scale, 1);
+        EXPECT_NEAR(down, kH * c.scale, 1);
+    }
+    window.reset();
+    EXPECT_EQ(Screen::DrawnScale(), 1) << "nothing draws the screen";
+}
+
 // A UI picture drawn at the same size frame after frame is scaled once and then copied: the
 // copies must land on the same pixels as the first frame's scaled drawing, on a window of half
 // the Screen's size (as the front end's) and at a position off the pixel grid. (SDL's scaling

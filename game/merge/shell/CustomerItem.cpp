@@ -54,6 +54,10 @@ void CustomerItem::SetUp(int32_t customerId, std::vector<CustomerRequirementData
         if (auto* rect = _bgImage->gameObject().rectTransform()) {
             const float width = std::max(_minWidth, _perItemWidth * static_cast<float>(n));
             rect->SetSizeDelta({width, rect->sizeDelta.y});
+            // The panel's row places cards by their own rects: a card is as wide as the
+            // background it shows, or a wider background runs into its neighbour.
+            if (auto* own = gameObject().rectTransform(); own && own != rect)
+                own->SetSizeDelta({width, own->sizeDelta.y});
         }
     const bool allMatched = std::all_of(requirements.begin(), requirements.end(),
                                         [](const auto& r) { return r.match; });

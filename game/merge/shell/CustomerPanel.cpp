@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/fx/UIParticleAttractor.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/events/framework/ui/GameEventClaimAllReward.h"
@@ -167,6 +169,37 @@ void CustomerPanel::SetUpMissionList(const std::vector<Customer>& shown) {
     for (size_t i = 0; i < data.size() && i < _managedCustomer.size(); ++i)
         if (CustomerItem* item = _managedCustomer[i].get())
             item->SetUp(data[i].id, data[i].orders, data[i].rewards, data[i].rewardQuantities);
+}
+
+void CustomerPanel::LateUpdate() { FitCardsToRow(); }
+
+void CustomerPanel::FitCardsToRow() {
+    engine::RectTransform* row =
+        _customerItemContainer ? _customerItemContainer->gameObject().rectTransform() : nullptr;
+    const auto* group =
+        row ? row->gameObject().GetComponent<engine::ui::HorizontalLayoutGroup>() : nullptr;
+    // Only a row of its own width (not stretched with its parent) can be widened to fit.
+    if (!group || !group->enabled() || row->anchorMin.x != row->anchorMax.x) return;
+    if (_rowWidth <= 0) _rowWidth = row->sizeDelta.x;
+    if (_rowWidth <= 0) return;
+    // What the row lays out: its cards' widths (a served card's as it shrinks), spacing between.
+    float needed = group->padding.horizontal();
+    int laid = 0;
+    for (int i = 0; i < row->childCount(); ++i) {
+        const engine::Transform* child = row->GetChild(i);
+        const engine::RectTransform* card = child->gameObject().rectTransform();
+        if (!card || !child->gameObject().activeSelf() ||
+            engine::ui::LayoutRebuilder::IgnoresLayout(*card))
+            continue;
+        needed += card->rect().width;
+        ++laid;
+    }
+    needed += group->spacing * static_cast<float>(std::max(0, laid - 1));
+    const float scale = needed > _rowWidth ? _rowWidth / needed : 1;
+    if (row->localScale().x == scale) return;
+    // Smaller by the scale and wider by its inverse: the row keeps its place on the screen.
+    row->SetLocalScale({scale, scale, 1});
+    row->SetSizeDelta({_rowWidth / scale, row->sizeDelta.y});
 }
 
 void CustomerPanel::Refresh() {

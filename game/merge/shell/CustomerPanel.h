@@ -6,7 +6,8 @@
 // their served animation and destroy themselves. The panel also shows the day's mission
 // notebook and presents the grand reward, either through the live events' claim-all popup or as
 // coin, gem and energy flights to the top bar; granting it is the customer progress's business,
-// so both presentations only show it. Main thread only.
+// so both presentations only show it. Cards that together are wider than their row (three
+// customers of several orders) are drawn smaller alike, to stay within it. Main thread only.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -85,7 +86,11 @@ public:
         return _managedCustomer;
     }
 
+    void LateUpdate() override;
+
 private:
+    // Cards together wider than their row are drawn smaller, all alike, so that they stay in it.
+    void FitCardsToRow();
     void CompensateItems(size_t shown);
     void SetUpMissionNoteBook();
     void SetUpMissionList(const std::vector<UserCustomerProgress::Customer>& shown);
@@ -96,6 +101,7 @@ private:
     void SpawnStarAt(engine::Transform* at);
 
     std::vector<engine::Ref<CustomerItem>> _managedCustomer;
+    float _rowWidth = 0;  // the cards' row as built, before any fitting
 };
 
 }  // namespace MergeGame

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/platform/Screen.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
@@ -168,11 +169,52 @@ void TutorialDimCutOut::LateUpdate() {
         return;
     }
     std::vector<engine::Rect> holes = Holes();
-    if (_shown && _dim->color == _colour && holes == _holes) return;
+    const float scale = engine::Screen::DrawnScale();
+    const int screenHeight = engine::Screen::Height();
+    if (_shown && _dim->color == _colour && holes == _holes && scale == _drawnScale &&
+        screenHeight == _screenHeight)
+        return;
     _shown = true;
     _colour = _dim->color;
     _holes = std::move(holes);
-    Lay(RectsAround(_dim->gameObject().rectTransform()->rect(), _holes), _colour);
+    _drawnScale = scale;
+    _screenHeight = screenHeight;
+    Lay(OnDrawnPixels(_dim->gameObject().rectTransform()->rect(), _holes), _colour);
+}
+
+// The renderer lands a flat rectangle on the pixels its corner and its size each truncate to.
+// Pieces worked out in the dim's own units would share an edge that falls inside a pixel, and
+// the one on its left or above could stop a pixel short of the other: a light seam. So every
+// edge is rounded to a pixel boundary of the drawn picture once, the holes' and the screen's
+// alike, the pieces are cut there, and each piece is handed back to the dim's units a quarter
+// pixel past its first pixel and half a pixel over its size: it lands on exactly its pixels
+// whatever rounding the transforms add, so neighbours meet and holes keep every pixel whose
+// centre they hold.
+std::vector<engine::Rect> TutorialDimCutOut::OnDrawnPixels(
+    const engine::Rect& bounds, const std::vector<engine::Rect>& holes) const {
+    const engine::Transform& dim = gameObject().transform();  // the pieces' parent
+    const float scale = _drawnScale;
+    const float top = static_cast<float>(_screenHeight);
+    // Picture pixels run right and down from its top-left corner; the dim's units run up.
+    auto pixelX = [&](float x) { return dim.TransformPoint({x, 0, 0}).x * scale; };
+    auto pixelY = [&](float y) { return (top - dim.TransformPoint({0, y, 0}).y) * scale; };
+    auto localX = [&](float px) { return dim.InverseTransformPoint({px / scale, 0, 0}).x; };
+    auto localY = [&](float py) { return dim.InverseTransformPoint({0, top - py / scale, 0}).y; };
+    auto toPixels = [&](const engine::Rect& r) {
+        const float x0 = std::round(pixelX(r.x)), x1 = std::round(pixelX(r.x + r.width));
+        const float y0 = std::round(pixelY(r.y + r.height)), y1 = std::round(pixelY(r.y));
+        return engine::Rect{x0, y0, x1 - x0, y1 - y0};
+    };
+    std::vector<engine::Rect> pixelHoles;
+    pixelHoles.reserve(holes.size());
+    for (const engine::Rect& h : holes) pixelHoles.push_back(toPixels(h));
+    std::vector<engine::Rect> pieces;
+    for (const engine::Rect& p : RectsAround(toPixels(bounds), pixelHoles)) {
+        const float left = localX(p.x + 0.25f), right = localX(p.x + p.width + 0.75f);
+        const float upper = localY(p.y + 0.25f), lower = localY(p.y + p.height + 0.75f);
+        pieces.push_back({left, lower, right - left, upper - lower});
+    }
+    return pieces;
 }
 
 void TutorialDimCutOut::Lay(const std::vector<engine::Rect>& rects, engine::Color colour) {

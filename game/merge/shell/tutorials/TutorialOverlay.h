@@ -36,8 +36,9 @@ public:
 
 // Draws the blocker's dim with holes where shown areas are. The dim image itself stays the touch
 // target and keeps its colour (its fade), but is drawn as nothing; shade pieces of its colour
-// cover the rest of the screen round every shown area's rectangle. The pieces are laid again only
-// when the dim's colour or the holes change.
+// cover the rest of the screen round every shown area's rectangle, cut on whole pixels of the drawn
+// picture. The pieces are laid again only when the dim's colour, the holes or the picture's scale
+// change.
 class TutorialDimCutOut : public engine::Behaviour {
 public:
     engine::Ref<engine::ui::Image> _dim;
@@ -49,6 +50,9 @@ public:
 
 private:
     std::vector<engine::Rect> Holes() const;
+    // The pieces round the holes, cut on whole pixels of the drawn picture, in the dim's units.
+    std::vector<engine::Rect> OnDrawnPixels(const engine::Rect& bounds,
+                                            const std::vector<engine::Rect>& holes) const;
     void Lay(const std::vector<engine::Rect>& rects, engine::Color colour);
 
     std::vector<engine::Ref<engine::ui::Image>> _pieces;
@@ -56,6 +60,8 @@ private:
     std::vector<engine::Rect> _holes;
     engine::Color _colour{0, 0, 0, 0};
     bool _shown = false;
+    float _drawnScale = 1;
+    int _screenHeight = 0;
 };
 
 // The screen `bounds` less the `holes`, as rectangles that do not overlap (a grid cut along every
