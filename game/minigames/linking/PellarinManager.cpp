@@ -10,7 +10,6 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
-#include "game/core/base/NotBuilt.h"
 #include "game/core/utils/ExtensionMethods.h"
 #include "game/minigames/linking/BallPackScriptable.h"
 #include "game/minigames/linking/CollectibleObject.h"
