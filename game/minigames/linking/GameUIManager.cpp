@@ -15,7 +15,6 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/core/audio/AudioSystem.h"
-#include "game/core/base/NotBuilt.h"
 #include "game/minigames/linking/BallGoal.h"
 #include "game/minigames/linking/GameCompliment.h"
 #include "game/minigames/linking/GamePopup.h"
@@ -228,11 +227,8 @@ void GameUIManager::SetLayoutBallGoal() {
 void GameUIManager::ShowPopUp(PopUpType type, bool openOrClose) {
     const auto index = static_cast<size_t>(type);
     GamePopup* popup = index < _listPopup.size() ? _listPopup[index].get() : nullptr;
-    if (!popup) {
-        // A flag raised for a popup that never shows would shut the board for good.
-        NotBuilt("GameUIManager - the booster shop popups (nothing opens)");
-        return;
-    }
+    // A flag raised for a popup that never shows would shut the board for good.
+    if (!popup) return;
     config::IsPopup = openOrClose;
     if (openOrClose)
         popup->Open(true, GamePopup::TypePopup::Only);

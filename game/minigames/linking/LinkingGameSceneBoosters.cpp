@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/ui/UiLayout.h"
+#include "game/minigames/linking/GameUIManager.h"
 #include "game/minigames/linking/LinkingGameScene.h"
 #include "game/minigames/linking/MiniBallController.h"
 #include "game/minigames/linking/NewItemBooster.h"
@@ -72,11 +73,14 @@ const GPoolManager::Template& Made(GPoolManager::Template& slot,
     return slot;
 }
 
+using ShopOpener = void (GameUIManager::*)(GameObject*);
+
 // One item of the bar: the slot, the picture that rises when armed, the count badge or the
-// plus sign, and the lock over it all while the booster is locked.
+// plus sign, and the lock over it all while the booster is locked. A press on a slot that
+// shows the plus (none left) also opens the booster's shop.
 NewItemBooster* BuildItem(Transform& bar, NewUIListBooster& list, NewItemBooster::TypeBooster type,
-                          const char* name, const std::string& sprite, float x,
-                          Transform& effects) {
+                          const char* name, const std::string& sprite, float x, Transform& effects,
+                          ShopOpener openShop) {
     ui::Button* button = UiLayout::Button(bar, name, "", {x, 0}, {200, 200}, nullptr);
     GameObject& go = button->gameObject();
     if (auto* image = go.GetComponent<ui::Image>()) {
@@ -106,6 +110,11 @@ NewItemBooster* BuildItem(Transform& bar, NewUIListBooster& list, NewItemBooster
     engine::Ref<NewItemBooster> ref(item);
     button->onClick.AddListener([ref, shuffle] {
         if (NewItemBooster* i = ref.get()) shuffle ? i->onSelectUseShuffle() : i->onSelect();
+    });
+    engine::Ref<GameUIManager> screen(list.board ? list.board->m_GameUIManager.get() : nullptr);
+    engine::Ref<GameObject> plusRef(&plus->gameObject());
+    button->onClick.AddListener([screen, plusRef, openShop] {
+        if (GameUIManager* s = screen.get()) (s->*openShop)(plusRef.get());
     });
     list.m_ListNewItemBoosters.emplace_back(item);
     return item;
@@ -187,14 +196,15 @@ void LinkingGameScene::BuildBoosters(GameObject& root, Transform& safeArea,
     list->board = &board;
     GameObject* effects = UiLayout::Create("Effects", bar->transform(), {0.5f, 0.5f}, {}, {0, 0});
     using T = NewItemBooster::TypeBooster;
+    using S = GameUIManager;
     BuildItem(bar->transform(), *list, T::Hammer, "Hammer", "Sprites/Linking/Boosters/Hammer", -360,
-              effects->transform());
+              effects->transform(), &S::onClickCheckShowHammerShopBooster);
     BuildItem(bar->transform(), *list, T::Broom, "Broom", "Sprites/Linking/Boosters/Broom", -120,
-              effects->transform());
+              effects->transform(), &S::onClickCheckShowBroomShopBooster);
     BuildItem(bar->transform(), *list, T::Shuffle, "Shuffle", "Sprites/Linking/Boosters/Shuffle",
-              120, effects->transform());
+              120, effects->transform(), &S::onClickCheckShowShuffleShopBooster);
     BuildItem(bar->transform(), *list, T::Fan, "Fan", "Sprites/Linking/Boosters/Fan", 360,
-              effects->transform());
+              effects->transform(), &S::onClickCheckShowFanShopBooster);
     // The glow sits behind the pictures.
     effects->transform().SetAsFirstSibling();
     board.m_NewUIListBooster = list;

@@ -200,6 +200,47 @@ void BuildWin(Transform& root, GameUIManager& screen, PopupController& popups) {
               [p] { p->OnClickNextLevel(); });
 }
 
+// The plain win popup the cheat panel opens (the board's win has its own, with the reward).
+void BuildPlainWin(Transform& root, GameUIManager& screen, PopupController& popups) {
+    auto* p =
+        Frame<GamePopup>(root, "PlainWinPopup", {900, 800}, screen, popups, LinkingPopup::Win);
+    Transform& panel = *p->moveablePanel;
+    Title(panel, "Well done!", 300);
+    L::Picture(panel, "Star", "Sprites/UI/star", {0, 70}, {260, 260});
+    L::Label(panel, "Text", "Level complete", {0, -150}, {800, 90}, 52);
+    CloseButton(panel, {380, 330}, [p] { p->Close(true); });
+}
+
+struct BoosterShop {
+    LinkingPopup type;
+    const char* object;
+    const char* name;
+    const char* sprite;
+    const char* text;
+};
+
+// Coins buy no boosters in this game: the shop tells what its booster does and closes.
+constexpr BoosterShop kBoosterShops[] = {
+    {LinkingPopup::ShopHammerBooster, "ShopHammerPopup", "Hammer",
+     "Sprites/Linking/Boosters/Hammer", "Breaks the one dot you tap"},
+    {LinkingPopup::ShopBroomBooster, "ShopBroomPopup", "Broom", "Sprites/Linking/Boosters/Broom",
+     "Sweeps away the row of the dot you tap"},
+    {LinkingPopup::ShopShuffleBooster, "ShopShufflePopup", "Shuffle",
+     "Sprites/Linking/Boosters/Shuffle", "Gives every dot on the board a new colour"},
+    {LinkingPopup::ShopFanBooster, "ShopFanPopup", "Fan", "Sprites/Linking/Boosters/Fan",
+     "Blows away every dot of the colour you tap"},
+};
+
+void BuildBoosterShop(Transform& root, GameUIManager& screen, PopupController& popups,
+                      const BoosterShop& shop) {
+    auto* p = Frame<GamePopup>(root, shop.object, {900, 800}, screen, popups, shop.type);
+    Transform& panel = *p->moveablePanel;
+    Title(panel, shop.name, 300);
+    L::Picture(panel, "Icon", shop.sprite, {0, 70}, {260, 260});
+    L::Label(panel, "Text", shop.text, {0, -150}, {800, 140}, 48);
+    CloseButton(panel, {380, 330}, [p] { p->Close(true); });
+}
+
 void BuildTutorial(Transform& root, GameUIManager& screen, PopupController& popups) {
     auto* p = Frame<TutorialPopup>(root, "TutorialPopup", {900, 1100}, screen, popups,
                                    LinkingPopup::Tutorial);
@@ -269,6 +310,8 @@ void LinkingPopupLayout::Build(Transform& root, GameUIManager& screen, PopupCont
     BuildPause(root, screen, popups);
     BuildSetting(root, screen, popups);
     BuildWin(root, screen, popups);
+    BuildPlainWin(root, screen, popups);
+    for (const BoosterShop& shop : kBoosterShops) BuildBoosterShop(root, screen, popups, shop);
     BuildTutorial(root, screen, popups);
     BuildGoals(root, factory);
 }

@@ -9,6 +9,11 @@ void NewUIListBooster::updateUIAllBooster() {
         if (item) item->updateUI();
 }
 
+void NewUIListBooster::checkLockAllBooster() {
+    for (auto& item : m_ListNewItemBoosters)
+        if (item) item->checkLock();
+}
+
 NewItemBooster* NewUIListBooster::findItemBooster(NewItemBooster::TypeBooster type) const {
     for (const auto& item : m_ListNewItemBoosters)
         if (item && item->m_TypeBooster == type) return item.get();

@@ -22,6 +22,8 @@ public:
     }
 
     void updateUIAllBooster();
+    // The items' locks for the save's current level.
+    void checkLockAllBooster();
     NewItemBooster* GetCurrentItemBooster() const { return findItemBooster(currentTypeBooster); }
     NewItemBooster* findItemBooster(NewItemBooster::TypeBooster type) const;
     // Disarms the armed item unless the board is busy.

@@ -10,7 +10,6 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
-#include "game/core/base/NotBuilt.h"
 #include "game/core/utils/ExtensionMethods.h"
 #include "game/minigames/linking/BallPackScriptable.h"
 #include "game/minigames/linking/CollectibleObject.h"
@@ -19,6 +18,7 @@
 #include "game/minigames/linking/LevelManager.h"
 #include "game/minigames/linking/LogicLevelManager.h"
 #include "game/minigames/linking/MechanicFactory.h"
+#include "game/minigames/linking/NewUIListBooster.h"
 #include "game/minigames/linking/RandomFairly.h"
 #include "game/minigames/linking/RandomWithProb.h"
 #include "game/minigames/linking/SaveGameManager.h"
@@ -80,6 +80,9 @@ void PellarinManager::StartNextLevelSteps() {
         Pellarin::LevelManager::GetLevelData(Pellarin::CurrentUserData().currentLevel));
     initLevel(m_DefaultLevelDesign);
     if (GameUIManager* ui = m_GameUIManager.get()) ui->InitStartGame();
+    // Next level starts here with the scene left open, so the bar has not read its locks since
+    // the level rose; the booster this level unlocks must be there before its tutorial.
+    if (NewUIListBooster* bar = m_NewUIListBooster.get()) bar->checkLockAllBooster();
     CheckBoosterTutorial(Pellarin::CurrentUserData().currentLevel);
 }
 

@@ -1,7 +1,6 @@
 #include "game/minigames/linking/PopupController.h"
 
 #include "engine/core/GameObject.h"
-#include "game/core/base/NotBuilt.h"
 #include "game/minigames/linking/TutorialBoosterPopup.h"
 #include "game/minigames/linking/TutorialPopup.h"
 

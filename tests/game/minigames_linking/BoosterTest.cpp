@@ -2,12 +2,15 @@
 // the booster tutorial.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "BoardFixture.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiDriver.h"
 #include "game/minigames/linking/BoosterPanel.h"
 #include "game/minigames/linking/NewItemBooster.h"
 #include "game/minigames/linking/NewUIListBooster.h"
@@ -325,6 +328,53 @@ TEST_F(LinkingBoosterTest, EachUnlockLevelTeachesItsBooster) {
         Bar().currentTypeBooster = Item::None;
         StepSeconds(2);
     }
+}
+
+// Level 4 won and Next pressed: the scene stays open, so level 5 must unlock the broom itself
+// before its tutorial points at it. Played as a player does, by taps.
+TEST_F(LinkingBoosterTest, NextLevelUnlocksTheBoosterItsTutorialTeaches) {
+    MatchTutorialShown();
+    Save().currentLevel = 4;
+    // The hub opens the game at level 4: the bar reads its locks there.
+    scene->SetActive(false);
+    scene->SetActive(true);
+    Play({"RRR", "GBG"}, 5);
+    Goals({{0, 3}});
+    Drag({{0, 1}, {1, 1}, {2, 1}});
+    StepSeconds(3.5);
+    const std::string at = scene->name() + "/";
+    ASSERT_TRUE(Click(at + "WinPopup/Panel/NextLevel"));
+    ASSERT_EQ(Save().currentLevel, 5);
+    StepSeconds(2.6);
+    auto* tutorial = dynamic_cast<TutorialBoosterPopup*>(
+        PopupController::instance()->GetPopup(PopupController::PopupName::TutorialBooster));
+    ASSERT_TRUE(tutorial->gameObject().activeSelf());
+    ASSERT_EQ(tutorial->m_InstructionText->text, "Tap a dot to clear the row");
+
+    // The slot the ring is on shows the broom and its count, and takes presses.
+    NewItemBooster& broom = ItemOf(Item::Broom);
+    auto* slot = broom.gameObject().GetComponent<engine::ui::Button>();
+    EXPECT_FALSE(broom.m_Lock->activeSelf());
+    EXPECT_TRUE(broom.m_CanvasUI->activeSelf());
+    EXPECT_TRUE(slot->interactable());
+    for (Item still : {Item::Shuffle, Item::Fan}) EXPECT_TRUE(ItemOf(still).m_Lock->activeSelf());
+
+    // The tap where the hand points arms the broom; the tap on the dot it then moves to plays it.
+    const int brooms = Save().GetBoosterQuan(BoosterType::Broom);
+    Tap(engine::ui::ScreenCenterOf(broom.gameObject()));
+    ASSERT_EQ(board->m_BoosterState, BoosterState::Broom);
+    StepSeconds(1.2);
+    const engine::Vec3 centre = board->getBallCenter()->transform().position();
+    Tap({centre.x, centre.y});
+    StepSeconds(4);
+    EXPECT_EQ(Save().GetBoosterQuan(BoosterType::Broom), brooms - 1);
+    EXPECT_FALSE(config::Tutorial);
+    EXPECT_FALSE(tutorial->gameObject().activeSelf());
+
+    // Taught, the broom is the player's for the rest of the level.
+    ASSERT_TRUE(Click(at + "SafeArea/BoosterBar/Broom"));
+    EXPECT_EQ(Bar().currentTypeBooster, Item::Broom);
+    EXPECT_EQ(board->m_BoosterState, BoosterState::Broom);
 }
 
 }  // namespace
