@@ -1,8 +1,7 @@
 // Frame cost of the merge toolkit's idle components: 10,000 frames of a scene holding 100 idle
 // instances each of FeededAction, IntegerVariableToText, EventListenerThrottle and
 // EffectShowHideFollowUI, against the same scene without them, both timed in each iteration
-// (Debian's benchmark library is a debug build: read the ratio, not the times). The button
-// picture switch and the transform mimic are not built yet, so they are not in the scene.
+// (Debian's benchmark library is a debug build: read the ratio, not the times).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
