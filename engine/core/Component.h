@@ -96,7 +96,7 @@ protected:
     Component() = default;
     // A copy takes the settings and the enabled flag, not the bookkeeping: it is on no object,
     // has not woken and runs no routines.
-    Component(const Component& o) : Object(o), copier_(o.copier_), enabled_(o.enabled_) {}
+    Component(const Component& o) : Object(o), enabled_(o.enabled_), copier_(o.copier_) {}
 
 private:
     friend class GameObject;
@@ -109,12 +109,12 @@ private:
     bool registered_ = false;     // in the engine's update list
     enum : uint8_t { kNoFixedUpdate = 1, kNoUpdate = 2, kNoLateUpdate = 4 };
     uint8_t emptyCallbacks_ = 0;  // per-frame callbacks found not overridden
+    bool enabled_ = true;
     std::vector<RoutineState*> routines_;
     // Makes a copy of the component's own type; null when the type cannot be copied.
     using Copier = std::unique_ptr<Component> (*)(const Component&);
     Copier copier_ = nullptr;
     GameObject* gameObject_ = nullptr;
-    bool enabled_ = true;
 };
 
 // The base of the game's behaviours. Components that only hold data may derive from Component.

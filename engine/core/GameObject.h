@@ -232,13 +232,14 @@ private:
                                 const std::string& name, CopyMap& copies);
     void PropagateActivation(bool nowActive);
 
+    // The small fields first: they fill the padding at the end of Object.
+    bool activeSelf_ = true;
+    int layer_ = 0;
     std::string name_;
     std::string tag_ = "Untagged";
-    int layer_ = 0;
     static inline uint64_t layerChanges_ = 0;
     static inline uint64_t tagChanges_ = 0;
     static inline uint64_t switches_ = 0;
-    bool activeSelf_ = true;
     Scene* scene_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;

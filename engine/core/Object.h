@@ -33,11 +33,15 @@ protected:
     friend class Scene;
     friend class Engine;
     void ClearLifeline() { lifeline_->object = nullptr; }
-    bool destroyRequested_ = false;
 
 private:
     int64_t id_;
     std::shared_ptr<Lifeline> lifeline_;
+
+protected:
+    // Last, so the flags of a derived class fill the padding after it (every component and
+    // object is smaller for it).
+    bool destroyRequested_ = false;
 };
 
 template <class T>

@@ -32,9 +32,9 @@ bool Sequence::Place(double at, TweenHandle h) {
     }
     t->nested_ = true;
     t->parent_ = index_;
-    steps_.push_back(Step{at, t->index_, false, {}});
+    detail().steps.push_back(SequenceStep{at, t->index_, false, {}});
     duration_ = static_cast<float>(std::max<double>(duration_, at + t->TotalLength()));
-    lastAt_ = at;
+    detail().lastAt = at;
     return true;
 }
 
@@ -44,7 +44,7 @@ Sequence& Sequence::Append(TweenHandle tween) {
 }
 
 Sequence& Sequence::Join(TweenHandle tween) {
-    if (CanAdd("Join")) Place(lastAt_, tween);
+    if (CanAdd("Join")) Place(detail().lastAt, tween);
     return *this;
 }
 
@@ -55,23 +55,23 @@ Sequence& Sequence::Insert(float atTime, TweenHandle tween) {
 
 Sequence& Sequence::AppendInterval(float seconds) {
     if (!CanAdd("AppendInterval")) return *this;
-    lastAt_ = duration_;
+    detail().lastAt = duration_;
     duration_ += std::max(0.0f, seconds);
     return *this;
 }
 
 Sequence& Sequence::AppendCallback(std::function<void()> fn) {
     if (!CanAdd("AppendCallback")) return *this;
-    lastAt_ = duration_;
-    steps_.push_back(Step{duration_, 0, true, std::move(fn)});
+    detail().lastAt = duration_;
+    detail().steps.push_back(SequenceStep{duration_, 0, true, std::move(fn)});
     return *this;
 }
 
 Sequence& Sequence::InsertCallback(float atTime, std::function<void()> fn) {
     if (!CanAdd("InsertCallback")) return *this;
     double at = std::max(0.0f, atTime);
-    lastAt_ = at;
-    steps_.push_back(Step{at, 0, true, std::move(fn)});
+    detail().lastAt = at;
+    detail().steps.push_back(SequenceStep{at, 0, true, std::move(fn)});
     duration_ = static_cast<float>(std::max<double>(duration_, at));
     return *this;
 }

@@ -14,7 +14,6 @@
 // Callbacks fire when the timeline passes their time (also backwards in a yoyo loop). The
 // whole-timeline ease defaults to Linear. Incremental loops restart.
 #include <functional>
-#include <vector>
 
 #include "engine/tween/Tween.h"
 
@@ -38,19 +37,8 @@ private:
     friend class TweenManager;
     Sequence() = default;
 
-    struct Step {
-        double at = 0;
-        uint32_t tween = 0;  // slot of the tween, when no callback
-        bool isCallback = false;
-        std::function<void()> callback;
-    };
     bool CanAdd(const char* what) const;
     bool Place(double at, TweenHandle h);
-
-    std::vector<Step> steps_;
-    double lastAt_ = 0;
-    int loop_ = 0;          // the loop being played
-    double lineTime_ = -1;  // timeline position last rendered (-1: before the start)
 };
 
 }  // namespace engine

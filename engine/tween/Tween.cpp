@@ -43,7 +43,7 @@ Tween& Tween::Ease(engine::Ease ease) {
 
 Tween& Tween::Ease(const AnimationCurve& curve) {
     if (curve.empty()) return *this;
-    curve_ = curve;
+    detail().curve = curve;
     useCurve_ = true;
     return *this;
 }
@@ -71,16 +71,16 @@ Tween& Tween::Loops(int n, LoopType type) {
 }
 
 Tween& Tween::Id(std::string id) {
-    id_ = std::move(id);
+    detail().id = std::move(id);
     return *this;
 }
 
 Tween& Tween::OnStart(std::function<void()> fn) {
-    onStart_ = std::move(fn);
+    detail().onStart = std::move(fn);
     return *this;
 }
 Tween& Tween::OnUpdate(std::function<void()> fn) {
-    onUpdate_ = std::move(fn);
+    detail().onUpdate = std::move(fn);
     return *this;
 }
 Tween& Tween::OnComplete(std::function<void()> fn) {
@@ -88,12 +88,12 @@ Tween& Tween::OnComplete(std::function<void()> fn) {
     return *this;
 }
 Tween& Tween::OnKill(std::function<void()> fn) {
-    onKill_ = std::move(fn);
+    detail().onKill = std::move(fn);
     return *this;
 }
 
 Tween& Tween::From() {
-    if (!alive_ || started_ || isFrom_ || access_.index() == 0) return *this;
+    if (!alive_ || started_ || isFrom_ || !DrivesValue()) return *this;
     isFrom_ = true;
     mgr_->ApplyFromValue(*this, true);
     return *this;
@@ -128,6 +128,11 @@ void Tween::Kill(bool complete) {
 
 void Tween::Complete() {
     if (alive_) mgr_->Complete(*this);
+}
+
+const std::string& Tween::id() const {
+    static const std::string none;
+    return detail_ ? detail_->id : none;
 }
 
 double Tween::TotalLength() const {

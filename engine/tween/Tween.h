@@ -23,6 +23,7 @@
 #include <memory>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -125,7 +126,7 @@ public:
     float Elapsed(bool includeLoops = true) const;
     // One loop's length, or all loops' (infinity for endless loops).
     float Duration(bool includeLoops = true) const;
-    const std::string& id() const { return id_; }
+    const std::string& id() const;
     TweenHandle Handle() const { return TweenHandle(*this); }
 
 protected:
@@ -143,6 +144,36 @@ private:
     };
     using AnyAccessor = std::variant<std::monostate, Accessor<float>, Accessor<Vec2>,
                                      Accessor<Vec3>, Accessor<Color>, Accessor<Quat>>;
+
+    // A sequence's step: a tween's slot at a time, or a callback.
+    struct SequenceStep {
+        double at = 0;
+        uint32_t tween = 0;  // slot of the tween, when no callback
+        bool isCallback = false;
+        std::function<void()> callback;
+    };
+    // What a plain delayed call does without: the value driven, the rarer options and a
+    // sequence's timeline. Made on first need and kept with the slot when it is reused, so
+    // the many delayed calls stay small and a busy slot is not allocated again and again.
+    struct Detail {
+        AnyAccessor access;
+        float given[4] = {};
+        float fromEnd[4] = {};  // the value a From tween returns to
+        float start[4] = {};
+        float end[4] = {};
+        AnimationCurve curve;
+        std::string id;
+        std::function<void()> onStart, onUpdate, onKill;
+        std::vector<SequenceStep> steps;
+        double lastAt = 0;
+        int loop = 0;          // the loop being played
+        double lineTime = -1;  // timeline position last rendered (-1: before the start)
+    };
+    Detail& detail() {
+        if (!detail_) detail_ = std::make_unique<Detail>();
+        return *detail_;
+    }
+    bool DrivesValue() const { return detail_ && detail_->access.index() != 0; }
 
     bool TargetAlive() const { return !hasTarget_ || (target_ && target_->object); }
     double TotalLength() const;  // delay plus every loop (infinity for endless loops)
@@ -164,14 +195,8 @@ private:
     bool completing_ = false;  // OnComplete is running or about to: no second completion
 
     std::shared_ptr<Lifeline> target_;
-    AnyAccessor access_;
-    float given_[4] = {};
-    float fromEnd_[4] = {};  // the value a From tween returns to
-    float start_[4] = {};
-    float end_[4] = {};
 
     engine::Ease ease_ = engine::Ease::OutQuad;
-    AnimationCurve curve_;
     float delay_ = 0;
     float duration_ = 0;
     int loops_ = 1;
@@ -184,8 +209,8 @@ private:
     // The slots of the same target made before and after this one (~0u: none).
     uint32_t prevOfTarget_ = ~0u;
     uint32_t nextOfTarget_ = ~0u;
-    std::string id_;
-    std::function<void()> onStart_, onUpdate_, onComplete_, onKill_;
+    std::function<void()> onComplete_;
+    std::unique_ptr<Detail> detail_;
 };
 
 }  // namespace engine

@@ -143,11 +143,7 @@ void TweenManager::ResetSlot(engine::Sequence& s) {
     s.started_ = s.nested_ = s.isSequence_ = s.isFrom_ = s.relative_ = false;
     s.hasTarget_ = s.completeFired_ = s.useCurve_ = s.completing_ = false;
     s.target_.reset();
-    s.access_ = std::monostate{};
-    std::fill(std::begin(s.given_), std::end(s.given_), 0.0f);
-    std::fill(std::begin(s.fromEnd_), std::end(s.fromEnd_), 0.0f);
-    std::fill(std::begin(s.start_), std::end(s.start_), 0.0f);
-    std::fill(std::begin(s.end_), std::end(s.end_), 0.0f);
+    if (s.detail_) *s.detail_ = Tween::Detail{};
     s.ease_ = engine::Ease::OutQuad;
     s.delay_ = s.duration_ = 0;
     s.loops_ = 1;
@@ -157,12 +153,7 @@ void TweenManager::ResetSlot(engine::Sequence& s) {
     s.createdFrame_ = 0;
     s.parent_ = 0;
     s.prevOfTarget_ = s.nextOfTarget_ = kNoSlot;
-    s.id_.clear();
-    s.onStart_ = s.onUpdate_ = s.onComplete_ = s.onKill_ = nullptr;
-    s.steps_.clear();
-    s.lastAt_ = 0;
-    s.loop_ = 0;
-    s.lineTime_ = -1;
+    s.onComplete_ = nullptr;
     s.index_ = index;
     s.generation_ = generation;
 }
@@ -178,6 +169,7 @@ engine::Sequence& TweenManager::MakeSequence() {
     Tween& t = Alloc(TweenTarget{});
     t.isSequence_ = true;
     t.ease_ = engine::Ease::Linear;
+    t.detail();
     return *SlotPtr(t.index_);
 }
 
@@ -242,32 +234,33 @@ bool TweenManager::GotoTween(Tween& t, double pos) {
     double total = t.loops_ < 0 ? std::numeric_limits<double>::infinity() : d * t.loops_;
     if (local + kEps >= total) {
         ApplyEnd(t);
-        if (t.onUpdate_) Call(t.onUpdate_, "OnUpdate");
+        CallOnUpdate(t);
         return t.alive_;
     }
     int64_t loop = d > 0 ? static_cast<int64_t>(std::floor(local / d)) : 0;
     double leg = d > 0 ? (local - static_cast<double>(loop) * d) / d : 1;
     ApplyAt(t, loop, leg);
-    if (t.onUpdate_) Call(t.onUpdate_, "OnUpdate");
+    CallOnUpdate(t);
     return false;
 }
 
 bool TweenManager::Startup(Tween& t) {
     t.started_ = true;
-    if (t.access_.index() != 0 && t.TargetAlive()) {
+    if (t.DrivesValue() && t.TargetAlive()) {
+        Tween::Detail& d = *t.detail_;
         if (t.isFrom_) {
             // The target jumped to the from value already; it returns to what it was.
             float ignored[4], from[4];
-            StartAndEnd(t, t.fromEnd_, ignored, from);
-            Copy4(from, t.start_);
-            Copy4(t.fromEnd_, t.end_);
+            StartAndEnd(t, d.fromEnd, ignored, from);
+            Copy4(from, d.start);
+            Copy4(d.fromEnd, d.end);
         } else {
             float current[4] = {};
             Read(t, current);
-            StartAndEnd(t, current, t.start_, t.end_);
+            StartAndEnd(t, current, d.start, d.end);
         }
     }
-    if (t.onStart_) Call(t.onStart_, "OnStart");
+    if (t.detail_ && t.detail_->onStart) Call(t.detail_->onStart, "OnStart");
     return t.alive_;
 }
 
@@ -275,49 +268,54 @@ bool TweenManager::Startup(Tween& t) {
 void TweenManager::StartAndEnd(const Tween& t, const float* current, float* start,
                                float* end) const {
     Copy4(current, start);
+    const Tween::Detail& d = *t.detail_;
     if (!t.relative_) {
-        Copy4(t.given_, end);
-    } else if (t.access_.index() == kQuatIndex) {
-        Pack(Unpack<Quat>(current) * Unpack<Quat>(t.given_), end);
+        Copy4(d.given, end);
+    } else if (d.access.index() == kQuatIndex) {
+        Pack(Unpack<Quat>(current) * Unpack<Quat>(d.given), end);
     } else {
-        for (int i = 0; i < 4; ++i) end[i] = current[i] + t.given_[i];
+        for (int i = 0; i < 4; ++i) end[i] = current[i] + d.given[i];
     }
 }
 
 void TweenManager::ApplyFromValue(Tween& t, bool readCurrent) {
-    if (!t.TargetAlive()) return;
-    if (readCurrent) Read(t, t.fromEnd_);
+    if (!t.TargetAlive() || !t.DrivesValue()) return;
+    Tween::Detail& d = *t.detail_;
+    if (readCurrent) Read(t, d.fromEnd);
     float ignored[4], from[4];
-    StartAndEnd(t, t.fromEnd_, ignored, from);
+    StartAndEnd(t, d.fromEnd, ignored, from);
     Write(t, from);
 }
 
 float TweenManager::EaseOf(const Tween& t, double u) const {
     if (t.useCurve_) {
-        const auto& keys = t.curve_.keys();
+        const AnimationCurve& curve = t.detail_->curve;
+        const auto& keys = curve.keys();
         float first = keys.front().time, last = keys.back().time;
-        return t.curve_.Evaluate(first + static_cast<float>(u) * (last - first));
+        return curve.Evaluate(first + static_cast<float>(u) * (last - first));
     }
     return EaseValue(t.ease_, static_cast<float>(u));
 }
 
 void TweenManager::ApplyAt(Tween& t, int64_t loop, double leg) {
-    if (t.access_.index() == 0 || !t.TargetAlive()) return;
+    if (!t.DrivesValue() || !t.TargetAlive()) return;
+    const Tween::Detail& d = *t.detail_;
     double u = leg;
     if (t.loopType_ == LoopType::Yoyo && (loop & 1)) u = 1 - u;
     float e = EaseOf(t, u);
     float v[4];
-    if (t.access_.index() == kQuatIndex) {
-        Pack(Quat::Slerp(Unpack<Quat>(t.start_), Unpack<Quat>(t.end_), e), v);
+    if (d.access.index() == kQuatIndex) {
+        Pack(Quat::Slerp(Unpack<Quat>(d.start), Unpack<Quat>(d.end), e), v);
     } else {
         float k = t.loopType_ == LoopType::Incremental ? static_cast<float>(loop) : 0.0f;
-        for (int i = 0; i < 4; ++i) v[i] = t.start_[i] + (t.end_[i] - t.start_[i]) * (k + e);
+        for (int i = 0; i < 4; ++i) v[i] = d.start[i] + (d.end[i] - d.start[i]) * (k + e);
     }
     Write(t, v);
 }
 
 void TweenManager::ApplyEnd(Tween& t) {
-    if (t.access_.index() == 0 || !t.TargetAlive()) return;
+    if (!t.DrivesValue() || !t.TargetAlive()) return;
+    const Tween::Detail& d = *t.detail_;
     int64_t n = t.loops_;
     if (n < 0) {
         // Endless: where the current loop ends.
@@ -330,36 +328,38 @@ void TweenManager::ApplyEnd(Tween& t) {
     // end elsewhere (one that returns to the start, say).
     float e = t.useCurve_ ? EaseOf(t, u) : u;
     float v[4];
-    if (t.access_.index() == kQuatIndex) {
-        Quat q = e == 1   ? Unpack<Quat>(t.end_)
-                 : e == 0 ? Unpack<Quat>(t.start_)
-                          : Quat::Slerp(Unpack<Quat>(t.start_), Unpack<Quat>(t.end_), e);
+    if (d.access.index() == kQuatIndex) {
+        Quat q = e == 1   ? Unpack<Quat>(d.end)
+                 : e == 0 ? Unpack<Quat>(d.start)
+                          : Quat::Slerp(Unpack<Quat>(d.start), Unpack<Quat>(d.end), e);
         Pack(q, v);
     } else {
         float k = t.loopType_ == LoopType::Incremental ? static_cast<float>(last) : 0.0f;
         for (int i = 0; i < 4; ++i) {
-            float change = t.end_[i] - t.start_[i];
+            float change = d.end[i] - d.start[i];
             if (e == 1)
-                v[i] = k == 0 ? t.end_[i] : t.end_[i] + change * k;
+                v[i] = k == 0 ? d.end[i] : d.end[i] + change * k;
             else if (e == 0)
-                v[i] = k == 0 ? t.start_[i] : t.start_[i] + change * k;
+                v[i] = k == 0 ? d.start[i] : d.start[i] + change * k;
             else
-                v[i] = t.start_[i] + change * (k + e);
+                v[i] = d.start[i] + change * (k + e);
         }
     }
     Write(t, v);
 }
 
 void TweenManager::Read(Tween& t, float* out) {
+    if (!t.detail_) return;
     std::visit(
         [&](auto& a) {
             if constexpr (!std::is_same_v<std::decay_t<decltype(a)>, std::monostate>)
                 if (a.get) Pack(a.get(), out);
         },
-        t.access_);
+        t.detail_->access);
 }
 
 void TweenManager::Write(Tween& t, const float* v) {
+    if (!t.detail_) return;
     std::visit(
         [&](auto& a) {
             using A = std::decay_t<decltype(a)>;
@@ -368,7 +368,7 @@ void TweenManager::Write(Tween& t, const float* v) {
                 if (a.set) a.set(Unpack<T>(v));
             }
         },
-        t.access_);
+        t.detail_->access);
 }
 
 // Sequences. The timeline time of a loop is the eased share of the loop times its length;
@@ -379,19 +379,19 @@ bool TweenManager::GotoSequence(engine::Sequence& s, double pos) {
     if (local < -kEps) {
         if (s.started_ && s.nested_) {
             RewindChildren(s);
-            s.loop_ = 0;
-            s.lineTime_ = -1;
+            s.detail_->loop = 0;
+            s.detail_->lineTime = -1;
         }
         return false;
     }
     if (local < 0) local = 0;
     if (!s.started_) {
         s.started_ = true;
-        std::stable_sort(s.steps_.begin(), s.steps_.end(),
+        std::stable_sort(s.detail_->steps.begin(), s.detail_->steps.end(),
                          [](const auto& a, const auto& b) { return a.at < b.at; });
-        s.loop_ = 0;
-        s.lineTime_ = -1;
-        if (s.onStart_) Call(s.onStart_, "OnStart");
+        s.detail_->loop = 0;
+        s.detail_->lineTime = -1;
+        if (s.detail_->onStart) Call(s.detail_->onStart, "OnStart");
         if (!s.alive_) return false;
     }
     double length = s.duration_;
@@ -411,22 +411,22 @@ bool TweenManager::GotoSequence(engine::Sequence& s, double pos) {
         target = static_cast<int64_t>(std::floor(local / length));
         leg = (local - static_cast<double>(target) * length) / length;
     }
-    if (target < s.loop_) {
+    if (target < s.detail_->loop) {
         // Driven backwards across loops by an outer sequence: replay from the start.
         RewindChildren(s);
-        s.loop_ = 0;
-        s.lineTime_ = -1;
+        s.detail_->loop = 0;
+        s.detail_->lineTime = -1;
     }
-    while (s.loop_ < target) {
-        RenderLoop(s, s.loop_, 1);
+    while (s.detail_->loop < target) {
+        RenderLoop(s, s.detail_->loop, 1);
         if (!s.alive_) return false;
-        ++s.loop_;
+        ++s.detail_->loop;
         if (s.loopType_ != LoopType::Yoyo) {
             RewindChildren(s);
-            s.lineTime_ = -1;
+            s.detail_->lineTime = -1;
         }
     }
-    RenderLoop(s, s.loop_, leg);
+    RenderLoop(s, s.detail_->loop, leg);
     return done && s.alive_;
 }
 
@@ -437,12 +437,12 @@ void TweenManager::RenderLoop(engine::Sequence& s, int64_t loop, double leg) {
 }
 
 void TweenManager::RenderLine(engine::Sequence& s, double to) {
-    double from = s.lineTime_;
-    s.lineTime_ = to;
+    double from = s.detail_->lineTime;
+    s.detail_->lineTime = to;
     bool forward = to >= from;
-    size_t n = s.steps_.size();
+    size_t n = s.detail_->steps.size();
     for (size_t k = 0; k < n && s.alive_; ++k) {
-        auto& step = s.steps_[forward ? k : n - 1 - k];
+        auto& step = s.detail_->steps[forward ? k : n - 1 - k];
         if (step.isCallback) {
             bool passed =
                 forward ? (from < step.at && step.at <= to) : (to <= step.at && step.at < from);
@@ -475,8 +475,8 @@ void TweenManager::GotoChild(Tween& c, double pos) {
 
 void TweenManager::RewindChildren(engine::Sequence& s) {
     // Latest first, so the earliest tween's start value is what remains.
-    for (size_t k = s.steps_.size(); k-- > 0;) {
-        auto& step = s.steps_[k];
+    for (size_t k = s.detail_->steps.size(); k-- > 0;) {
+        auto& step = s.detail_->steps[k];
         if (step.isCallback) continue;
         Tween& c = Slot(step.tween);
         if (c.alive_ && c.started_) GotoChild(c, 0);
@@ -497,11 +497,11 @@ void TweenManager::KillNow(Tween& t, bool callOnKill) {
     t.alive_ = false;
     if (++t.generation_ == 0) t.generation_ = 1;
     if (t.isSequence_) {
-        for (auto& step : SlotPtr(t.index_)->steps_)
+        for (auto& step : t.detail_->steps)
             if (!step.isCallback) KillNow(Slot(step.tween), false);
     }
-    if (callOnKill && t.onKill_) {
-        auto fn = t.onKill_;
+    if (callOnKill && t.detail_ && t.detail_->onKill) {
+        auto fn = t.detail_->onKill;
         Call(fn, "OnKill");
     }
 }
@@ -535,7 +535,7 @@ void TweenManager::Complete(Tween& t) {
             GotoSequence(s, s.TotalLength());
         } else {
             GotoSequence(s, std::max(s.position_, static_cast<double>(s.delay_)));
-            if (s.alive_) RenderLoop(s, s.loop_, 1);
+            if (s.alive_) RenderLoop(s, s.detail_->loop, 1);
         }
     } else {
         if (!t.started_) {
@@ -543,7 +543,7 @@ void TweenManager::Complete(Tween& t) {
             if (!Startup(t)) return;
         }
         ApplyEnd(t);
-        if (t.onUpdate_) Call(t.onUpdate_, "OnUpdate");
+        CallOnUpdate(t);
     }
     if (t.alive_) Finish(t);
 }
@@ -553,8 +553,8 @@ void TweenManager::Restart(Tween& t) {
     if (t.isSequence_) {
         auto& s = *SlotPtr(t.index_);
         if (s.started_) RewindChildren(s);
-        s.loop_ = 0;
-        s.lineTime_ = -1;
+        s.detail_->loop = 0;
+        s.detail_->lineTime = -1;
     } else if (t.started_) {
         ApplyAt(t, 0, 0);
     }
@@ -602,7 +602,7 @@ int TweenManager::ForEachMatching(const Lifeline* key, const std::string* id,
     size_t n = active_.size();
     for (size_t i = 0; i < n; ++i) {
         Tween& t = Slot(active_[i]);
-        if (!t.alive_ || t.nested_ || t.id_ != *id) continue;
+        if (!t.alive_ || t.nested_ || t.id() != *id) continue;
         ++count;
         fn(t);
     }
@@ -614,7 +614,7 @@ int TweenManager::KillId(const std::string& id, bool complete) {
     size_t n = active_.size();
     for (size_t i = 0; i < n; ++i) {
         Tween& t = Slot(active_[i]);
-        if (t.alive_ && !t.nested_ && t.id_ == id) {
+        if (t.alive_ && !t.nested_ && t.id() == id) {
             ++count;
             Kill(t, complete);
         }
@@ -653,6 +653,10 @@ int TweenManager::ActiveCount() const {
         if (t.alive_ && !t.nested_ && t.TargetAlive()) ++count;
     }
     return count;
+}
+
+void TweenManager::CallOnUpdate(Tween& t) {
+    if (t.detail_ && t.detail_->onUpdate) Call(t.detail_->onUpdate, "OnUpdate");
 }
 
 void TweenManager::Call(const std::function<void()>& fn, const char* what) {

@@ -30,8 +30,9 @@ public:
     Tween& MakeValue(TweenTarget target, std::function<T()> get, std::function<void(T)> set, T end,
                      float duration) {
         Tween& t = Alloc(std::move(target));
-        t.access_ = Tween::Accessor<T>{std::move(get), std::move(set)};
-        Pack(end, t.given_);
+        Tween::Detail& d = t.detail();
+        d.access = Tween::Accessor<T>{std::move(get), std::move(set)};
+        Pack(end, d.given);
         t.duration_ = duration > 0 ? duration : 0;
         return t;
     }
@@ -111,6 +112,7 @@ private:
     void StartAndEnd(const Tween& t, const float* current, float* start, float* end) const;
     void Finish(Tween& t);
     void KillNow(Tween& t, bool callOnKill);
+    void CallOnUpdate(Tween& t);
     void Call(const std::function<void()>& fn, const char* what);
 
     Engine* engine_ = nullptr;

@@ -706,6 +706,65 @@ TEST_F(TweenTest, KillLeavesTheValueMidwayAndCompleteSetsTheEnd) {
     EXPECT_EQ(Tweens::ActiveCount(), 1);
 }
 
+// A freed slot is taken by the next tween made; nothing of its last tween (value, options,
+// callbacks, a sequence's steps) may come along, whatever kind the new one is.
+TEST_F(TweenTest, AReusedSlotKeepsNothingOfItsLastTween) {
+    Box* box = NewBox();
+    std::vector<std::string> calls;
+    AnimationCurve back;
+    back.AddKey(0, 0);
+    back.AddKey(1, 0);
+    const auto valueWithEverything = [&] {
+        return TweenHandle(Value(box, 10, 1)
+                               .Ease(back)
+                               .Id("old")
+                               .OnStart([&] { calls.push_back("old start"); })
+                               .OnUpdate([&] { calls.push_back("old update"); })
+                               .OnKill([&] { calls.push_back("old kill"); }));
+    };
+    const auto sequenceWithSteps = [&] {
+        // The step first, so the sequence's own slot is the one freed last.
+        TweenHandle step = Value(box, 20, 0.5f);
+        auto& s = Tweens::Sequence();
+        s.Append(step).AppendCallback([&] { calls.push_back("old step"); });
+        return TweenHandle(s.Id("old"));
+    };
+    struct Case {
+        const char* name;
+        std::function<TweenHandle()> old;
+    };
+    const Case cases[] = {{"value tween", valueWithEverything}, {"sequence", sequenceWithSteps}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        box->value = 3;
+        TweenHandle old = c.old();
+        const uint32_t oldSlot = old.index;
+        old.Kill();
+        Step();  // the slot is freed at the frame's end
+        calls.clear();
+
+        int fired = 0;
+        TweenHandle call = Tweens::DelayedCall(0.1f, [&] { ++fired; });
+        ASSERT_EQ(call.index, oldSlot);
+        EXPECT_EQ(Tweens::KillById("old"), 0);
+        EXPECT_EQ(call.Get()->id(), "");
+        Step(10);
+        EXPECT_EQ(fired, 1);
+        EXPECT_TRUE(calls.empty());
+        EXPECT_EQ(box->value, 3);
+
+        // And a value tween after the delayed call: its own value, no leftover ease or steps.
+        TweenHandle next = Value(box, 1, 0.5f);
+        ASSERT_EQ(next.index, oldSlot);
+        Step(15);
+        EXPECT_NEAR(box->value, 2, 1e-4f);
+        Step(15);
+        EXPECT_EQ(box->value, 1);
+        EXPECT_TRUE(calls.empty());
+        EXPECT_EQ(Tweens::ActiveCount(), 0);
+    }
+}
+
 TEST_F(TweenTest, CompletingFromItsOwnCallbacksHappensOnce) {
     Box* box = NewBox();
     int completes = 0, kills = 0;
