@@ -8,12 +8,15 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/resources/Image.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiDriver.h"
+#include "game/core/so/AssetLibrary.h"
 #include "game/core/so/GameEvent.h"
 #include "game/merge/core/ui/UIPanel.h"
 #include "game/merge/shell/FlowerContainerPanel.h"
 #include "game/merge/shell/FlowerFusionProcessPanel.h"
+#include "game/merge/shell/FusionFlowerInspecPanel.h"
 #include "game/merge/shell/ItemInfoPanel.h"
 #include "game/merge/shell/MergeBoardTemplate.h"
 #include "game/merge/shell/MergeGameAccessor.h"
@@ -72,30 +75,66 @@ TEST_F(MergeBoardPanelsTest, TheInfoBarSellsTheSelectedObjectAndItsUndoBringsItB
     EXPECT_EQ(state.objects->GetBoardObjectPresenceAt({1, 1})->level, 3);
 }
 
+class MergeBoardBreedingTest : public MergeBoardPanelsTest {
+protected:
+    // Two stored flowers on an empty board, both chosen in the inventory and the breed button
+    // pressed.
+    void StartBreeding() {
+        state.inventory->Init(
+            {merge_support::Object("Rose", 8, 0, 0), merge_support::Object("Tulip", 8, 0, 0)}, 4);
+        state.inventory->SetContainerDirty(true);
+        OpenBoard({});
+        ASSERT_TRUE(engine::ui::ClickObject(*Find("OpenFlowerContainerButton")));
+        StepSeconds(0.5);
+        auto* inventory =
+            Find("FlowerContainerPanel")->GetComponent<MergeGame::FlowerContainerPanel>();
+        ASSERT_TRUE(inventory && inventory->ItemCount() >= 2);
+        for (int i : {0, 1}) {
+            auto* slot = dynamic_cast<MergeGame::FlowerContainerItem*>(inventory->Item(i));
+            ASSERT_TRUE(slot && engine::ui::ClickObject(slot->SelectButton()->gameObject()));
+            Step(2);
+        }
+        ASSERT_TRUE(engine::ui::ClickObject(*Find("FlowerContainerPanel/Window/BreedButton")));
+        StepSeconds(0.5);
+    }
+    static MergeGame::UIPanel::PanelStatus StatusOf(const char* panel) {
+        engine::GameObject* go = Find(panel);
+        return go ? go->GetComponent<MergeGame::UIPanel>()->Status()
+                  : MergeGame::UIPanel::PanelStatus::Closed;
+    }
+};
+
 // Two stored flowers chosen in the inventory: the breed button starts the breeding, whose
 // process panel opens over the inventory with its loading group.
-TEST_F(MergeBoardPanelsTest, BreedingTwoStoredFlowersOpensTheProcessPanel) {
-    state.inventory->Init(
-        {merge_support::Object("Rose", 8, 0, 0), merge_support::Object("Tulip", 8, 0, 0)}, 4);
-    state.inventory->SetContainerDirty(true);
-    OpenBoard({});
-    ASSERT_TRUE(engine::ui::ClickObject(*Find("OpenFlowerContainerButton")));
-    StepSeconds(0.5);
-    auto* inventory = Find("FlowerContainerPanel")->GetComponent<MergeGame::FlowerContainerPanel>();
-    ASSERT_TRUE(inventory && inventory->ItemCount() >= 2);
-    for (int i : {0, 1}) {
-        auto* slot = dynamic_cast<MergeGame::FlowerContainerItem*>(inventory->Item(i));
-        ASSERT_TRUE(slot && engine::ui::ClickObject(slot->SelectButton()->gameObject()));
-        Step(2);
-    }
-    ASSERT_TRUE(engine::ui::ClickObject(*Find("FlowerContainerPanel/Window/BreedButton")));
-    StepSeconds(0.5);
+TEST_F(MergeBoardBreedingTest, BreedingTwoStoredFlowersOpensTheProcessPanel) {
+    StartBreeding();
     auto* process = Find("FlowerFusionProcessPanel");
     ASSERT_TRUE(process);
     EXPECT_EQ(process->GetComponent<MergeGame::UIPanel>()->Status(),
               MergeGame::UIPanel::PanelStatus::Opened);
     EXPECT_TRUE(process->GetComponent<MergeGame::FlowerFusionProcessPanel>()
                     ->_loadingGroup->activeInHierarchy());
+}
+
+// A finished breeding leaves the process panel (whose close button only a failure frees) for
+// the flower just bred, shown whole and ready to share, without the album's parent pictures.
+TEST_F(MergeBoardBreedingTest, AFinishedBreedingPresentsTheNewFlower) {
+    StartBreeding();
+    auto* inspect =
+        Find("FusionFlowerInspecPanel")->GetComponent<MergeGame::FusionFlowerInspecPanel>();
+    // The breeder's end, without the cloud behind it: the new flower's sprite, then the event.
+    const auto bred = MergeGame::RuntimeSprite::Over(engine::Image::Create(8, 8), {0.5f, 0.5f});
+    inspect->_fusionSprite->SetValue(bred);
+    SoSystem::AssetLibrary::Load<SoSystem::GameEvent>("Merge/OnFinishedFlowerFusion")->Raise();
+    StepSeconds(1);
+    EXPECT_EQ(StatusOf("FlowerFusionProcessPanel"), MergeGame::UIPanel::PanelStatus::Closed);
+    ASSERT_EQ(StatusOf("FusionFlowerInspecPanel"), MergeGame::UIPanel::PanelStatus::Opened);
+    EXPECT_TRUE(inspect->_fusionFlowerImage->gameObject().activeInHierarchy());
+    EXPECT_EQ(inspect->_fusionFlowerImage->sprite, bred);
+    EXPECT_TRUE(inspect->GetShareButton()->IsInteractable());
+    EXPECT_FALSE(inspect->_leftMat->gameObject().activeInHierarchy())
+        << "the parents are the album's";
+    EXPECT_FALSE(inspect->_rightMat->gameObject().activeInHierarchy());
 }
 
 }  // namespace
