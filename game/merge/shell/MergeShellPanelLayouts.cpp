@@ -99,7 +99,9 @@ void BuildCard(GameObject& root, const Assets& assets, GameObject* coinFx, GameO
     card->_bgImage->type = engine::ui::ImageType::Sliced;
     card->_singleNormalBg = card->_multiNormalBg = {kPanelSprite, {}};
     card->_singleClaimBg = card->_multiClaimBg = {kSlotSprite, {}};
-    GameObject* requirements = Rect("Requirements", root.transform(), {0, 30}, {600, 130});
+    // Top to bottom inside the 240-unit background: the requirements, the reward, the claim
+    // button (shown once every requirement is matched), none over another.
+    GameObject* requirements = Rect("Requirements", root.transform(), {0, 45}, {600, 130});
     auto* row = requirements->AddComponent<engine::ui::HorizontalLayoutGroup>();
     row->childAlignment = engine::ui::TextAnchor::MiddleCenter;
     row->spacing = 10;
@@ -110,13 +112,13 @@ void BuildCard(GameObject& root, const Assets& assets, GameObject* coinFx, GameO
     card->_itemContainer = &requirements->transform();
     card->_itemTemplate = engine::Prefab(
         "Requirement", [assets](GameObject& r) { BuildRequirement(r, assets); }, true);
-    GameObject* reward = Rect("Reward", root.transform(), {0, -70}, {200, 60});
+    GameObject* reward = Rect("Reward", root.transform(), {0, -44}, {200, 44});
     card->_rewardImage =
-        Picture(Rect("RewardImage", reward->transform(), {-50, 0}, {50, 50}), "Sprites/UI/coin");
+        Picture(Rect("RewardImage", reward->transform(), {-50, 0}, {44, 44}), "Sprites/UI/coin");
     card->_coinImageTransform = &card->_rewardImage->transform();
-    card->_rewardCountText = Label("RewardCount", reward->transform(), {30, 0}, {120, 60}, 36);
-    card->_claimButton = Press("Claim", root.transform(), {0, -105}, {180, 60}, kGreen);
-    Label("Text", card->_claimButton->transform(), {0, 0}, {180, 60}, 30, kLight, "Claim");
+    card->_rewardCountText = Label("RewardCount", reward->transform(), {30, 0}, {120, 44}, 34);
+    card->_claimButton = Press("Claim", root.transform(), {0, -94}, {180, 44}, kGreen);
+    Label("Text", card->_claimButton->transform(), {0, 0}, {180, 44}, 28, kLight, "Claim");
     card->_claimButton->onClick.AddListener(card, [card] { card->Claim(); });
     card->_coinFxTemplate = coinFx;
     card->_starExploseFxTemplate = starFx;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <memory>
 #include <string>
@@ -140,6 +141,46 @@ TEST_F(PanelLayoutsTest, ACustomerCardClaimsThroughItsButton) {
     // Before the first tutorial step the notebook stays hidden.
     EXPECT_FALSE(engine::GameObject::Find("Canvas/CustomerPanel/Notebook/ProgressText"));
     EXPECT_EQ(panel->_missionProgressText->text, "9/10");
+}
+
+// A card that can be claimed shows its requirement, its reward and its claim button one above
+// the other, none over another, inside the card's background.
+TEST_F(PanelLayoutsTest, AClaimableCardKeepsItsRewardClearOfItsClaimButton) {
+    const auto customer = Customer(3, {{"Rose", 8, 1}});
+    const auto rose = Object("Rose", 8, 0, 0);
+    assets->customers->Init({customer});
+    assets->objectPresences->Init({rose}, false);
+    assets->fullMatchObjects->Add(rose, customer);
+    auto* panel = MergeShellPanelLayouts::BuildCustomerPanel(canvas->transform(), assets);
+    ui->_customerPanel = panel;
+    panel->GetComponent<MergeGame::UIPanel>()->Init(controller);
+    panel->OpenCustomerPanelIfNeeded();
+    StepSeconds(0.5);
+    ASSERT_EQ(panel->ManagedCustomers().size(), 1u);
+    MergeGame::CustomerItem* card = panel->ManagedCustomers()[0].get();
+    ASSERT_TRUE(Shown(card->ClaimButton()));
+    struct Box {
+        float l, b, r, t;
+    };
+    auto box = [](const engine::GameObject& go) {
+        engine::Vec3 c[4];
+        go.rectTransform()->GetWorldCorners(c);
+        return Box{c[0].x, c[0].y, c[2].x, c[2].y};
+    };
+    auto overlap = [](const Box& a, const Box& b) {
+        return std::min(a.r, b.r) > std::max(a.l, b.l) && std::min(a.t, b.t) > std::max(a.b, b.b);
+    };
+    const Box bg = box(card->_bgImage->gameObject());
+    const Box claim = box(card->ClaimButton()->gameObject());
+    const Box reward = box(card->_rewardCountText->gameObject());
+    const Box coin = box(card->_rewardImage->gameObject());
+    const Box need = box(*engine::GameObject::Find(
+        "Canvas/CustomerPanel/Cards/CustomerItem(Clone)/Requirements/Requirement(Clone)"));
+    EXPECT_FALSE(overlap(claim, reward)) << "the claim button covers the reward's amount";
+    EXPECT_FALSE(overlap(claim, coin)) << "the claim button covers the reward's coin";
+    EXPECT_FALSE(overlap(need, reward)) << "the requirement runs into the reward";
+    EXPECT_TRUE(claim.b >= bg.b && claim.t <= bg.t) << "the claim button leaves the card";
+    EXPECT_TRUE(need.t <= bg.t) << "the requirement leaves the card";
 }
 
 TEST_F(PanelLayoutsTest, TheInspectPanelSharesAndTheProcessPanelClosesOnlyAfterAFailure) {
