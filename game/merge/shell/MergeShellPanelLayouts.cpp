@@ -61,8 +61,8 @@ Popup PanelPopup(const std::string& name, engine::Transform& parent, Vec2 window
 }
 
 void AddCloseButton(const Popup& popup, Vec2 windowSize) {
-    auto* close = Press("CloseButton", popup.window->transform(),
-                        {windowSize.x / 2 - 60, windowSize.y / 2 - 60}, {90, 90}, kRed);
+    auto* close =
+        ClosePress(popup.window->transform(), {windowSize.x / 2 - 60, windowSize.y / 2 - 60});
     close->onClick.AddListener(popup.panel, [panel = popup.panel] { panel->Close(); });
 }
 
@@ -387,8 +387,7 @@ FusionFlowerInspecPanel* MergeShellPanelLayouts::BuildFusionFlowerInspecPanel(
     panel->_viewAlbumButton =
         Press("ViewAlbumButton", window, {170, -450}, {280, 100}, {0.95f, 0.7f, 0.2f, 1});
     Label("Text", panel->_viewAlbumButton->transform(), {0, 0}, {280, 100}, 34, kLight, "Album");
-    panel->_closeButton =
-        Press("CloseButton", window, {size.x / 2 - 60, size.y / 2 - 60}, {90, 90}, kRed);
+    panel->_closeButton = ClosePress(window, {size.x / 2 - 60, size.y / 2 - 60});
     panel->_closeButton->onClick.AddListener(popup.panel,
                                              [stack = popup.panel] { stack->Close(); });
     popup.panel->_onStartShow.AddListener([panel] { panel->SetUp(); });

@@ -10,9 +10,12 @@
 #include "engine/core/Time.h"
 #include "engine/resources/Image.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 #include "game/core/so/AssetLibrary.h"
 #include "game/core/so/GameEvent.h"
+#include "game/merge/core/ui/MergeLayoutParts.h"
 #include "game/merge/core/ui/UIPanel.h"
 #include "game/merge/shell/FlowerContainerPanel.h"
 #include "game/merge/shell/FlowerFusionProcessPanel.h"
@@ -54,6 +57,29 @@ TEST_F(MergeBoardPanelsTest, EveryButtonOnTheBoardsCanvasIsBound) {
           "FusionFlowerInspecPanel/Window/ViewAlbumButton", "FlowerFusionProcessPanel",
           "OutOfEngergyPanel/Window/BuyByGem", "BranchInfoPanel", "SeedGenerator", "CustomerPanel"})
         EXPECT_TRUE(Find(placed)) << placed;
+}
+
+// A panel's close button is drawn as one: the close picture, or a box with an "X" on it; a plain
+// red square says nothing.
+TEST_F(MergeBoardPanelsTest, EveryPanelsCloseButtonShowsItsMark) {
+    state.inventory->SetContainerDirty(true);
+    state.collection->SetCollectionDirty(true);
+    ASSERT_TRUE(OpenBoard({}));
+    engine::GameObject* canvas = engine::GameObject::Find("MergeBoard(Clone)/MergeCanvas");
+    ASSERT_TRUE(canvas);
+    std::vector<std::string> unmarked;
+    int closes = 0;
+    for (engine::ui::Button* b : canvas->GetComponentsInChildren<engine::ui::Button>(true)) {
+        if (b->gameObject().name() != "CloseButton") continue;
+        ++closes;
+        const auto* image = b->GetComponent<engine::ui::Image>();
+        bool marked = image && image->sprite.path == MergeGame::LayoutParts::kCloseSprite;
+        for (const auto* text : b->gameObject().GetComponentsInChildren<engine::ui::Text>(true))
+            marked = marked || text->text == "X";
+        if (!marked) unmarked.push_back(b->transform().parent()->parent()->gameObject().name());
+    }
+    EXPECT_GE(closes, 6);
+    EXPECT_EQ(unmarked, std::vector<std::string>{});
 }
 
 // Selling through the info bar takes the selected object off the board (and the model); the

@@ -65,7 +65,7 @@ DailyMissionPanel* MergePanelLayouts::BuildDailyMissionPanel(engine::Transform& 
     daily->_coinText = amount("CoinIcon", "Sprites/UI/coin", "CoinText", -220);
     daily->_gemText = amount("GemIcon", "Sprites/Merge/Icons/Gem", "GemText", 0);
     daily->_energyText = amount("EnergyIcon", "Sprites/UI/green_heart", "EnergyText", 220);
-    auto* close = Press("CloseButton", window, {380, 400}, {90, 90}, {0.85f, 0.3f, 0.3f, 1});
+    auto* close = ClosePress(window, {380, 400});
     close->onClick.AddListener(popup.panel, [panel = popup.panel] { panel->Close(); });
     daily->_openRewardDetailButton->onClick.AddListener(daily,
                                                         [daily] { daily->ShowRewardDetail(); });
@@ -80,7 +80,7 @@ OutOfAlbumSlotPanel* MergePanelLayouts::BuildOutOfAlbumSlotPanel(engine::Transfo
     auto* offer = popup.panel->gameObject().AddComponent<OutOfAlbumSlotPanel>();
     auto* buy = Press("BuyButton", window, {0, -140}, {360, 130}, {0.35f, 0.75f, 0.3f, 1});
     buy->onClick.AddListener(offer, [offer] { offer->PurschaseAlbumSlot(); });
-    auto* close = Press("CloseButton", window, {330, 230}, {90, 90}, {0.85f, 0.3f, 0.3f, 1});
+    auto* close = ClosePress(window, {330, 230});
     close->onClick.AddListener(popup.panel, [panel = popup.panel] { panel->Close(); });
     return offer;
 }
