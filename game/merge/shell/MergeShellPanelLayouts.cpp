@@ -166,13 +166,15 @@ void BuildEntry(GameObject& root, const Assets& assets) {
     entry->_requestChangeUserGem = assets->onRequestedChangeGem;
     entry->_onInsufficientGem = assets->onInsufficientGem;
     Picture(Rect("Slot", root.transform(), {0, 0}, {200, 200}), kSlotSprite);
-    auto* inspect = Rect("Inspect", root.transform(), {0, 0}, {200, 200});
-    Box(inspect, {1, 1, 1, 0});
-    inspect->AddComponent<engine::ui::Button>()->onClick.AddListener(
-        entry, [entry] { entry->InspectFlower(); });
     entry->_flowerImage = RuntimePicture("Flower", root.transform(), {0, 0}, {180, 180});
     entry->_loadingImage = ObjectOf(
         Box(Rect("Loading", entry->_flowerImage->transform(), {0, 0}, {60, 60}), {1, 1, 1, 0.7f}));
+    // The touch that inspects lies over the flower's picture: a slot without a flower has
+    // nothing to inspect.
+    auto* inspect = Rect("Inspect", entry->_flowerImage->transform(), {0, 0}, {200, 200});
+    Box(inspect, {1, 1, 1, 0});
+    inspect->AddComponent<engine::ui::Button>()->onClick.AddListener(
+        entry, [entry] { entry->InspectFlower(); });
     GameObject* order = Rect("OrderGroup", root.transform(), {-70, 70}, {50, 50});
     Box(order, {0.2f, 0.2f, 0.3f, 0.9f});
     entry->_collectionOrderGroup = order;

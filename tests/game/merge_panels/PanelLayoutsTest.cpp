@@ -143,6 +143,26 @@ TEST_F(PanelLayoutsTest, ACustomerCardClaimsThroughItsButton) {
     EXPECT_EQ(panel->_missionProgressText->text, "9/10");
 }
 
+// A tap on an album entry inspects its flower; on an owned slot without a flower there is
+// nothing to inspect, so the tap opens nothing.
+TEST_F(PanelLayoutsTest, OnlyAnAlbumEntryWithAFlowerOpensTheInspectPanel) {
+    assets->collection->AddFlower({"Rose_Tulip", 1, "", true});
+    int inspected = 0;
+    assets->openInspectingPanelCommand->Subcribe(
+        SoSystem::GameEvent::Action(this, "inspect", [&inspected](const auto&) { ++inspected; }));
+    auto* album = MergeShellPanelLayouts::BuildFlowerCollectionPanel(canvas->transform(), assets);
+    Open(album);
+    auto* page = dynamic_cast<MergeGame::FlowerCollectionPage*>(album->Page());
+    ASSERT_TRUE(page && page->ManagedItem(0) && page->ManagedItem(1));
+    Tap(engine::ui::ScreenCenterOf(page->ManagedItem(1)->gameObject()));
+    Step(2);
+    EXPECT_EQ(inspected, 0) << "an empty slot opened the inspect panel";
+    Tap(engine::ui::ScreenCenterOf(page->ManagedItem(0)->gameObject()));
+    Step(2);
+    EXPECT_EQ(inspected, 1);
+    EXPECT_EQ(assets->inspectingFlower->Value(), "Rose_Tulip_1");
+}
+
 // A card that can be claimed shows its requirement, its reward and its claim button one above
 // the other, none over another, inside the card's background.
 TEST_F(PanelLayoutsTest, AClaimableCardKeepsItsRewardClearOfItsClaimButton) {
