@@ -301,11 +301,23 @@ FlowerCollectionPageContainer* MergeShellPanelLayouts::BuildFlowerCollectionPane
     album->_left = &Rect("LeftPlace", window, {-900, 50}, {10, 10})->transform();
     album->_center = &Rect("CenterPlace", window, {0, 50}, {10, 10})->transform();
     album->_right = &Rect("RightPlace", window, {900, 50}, {10, 10})->transform();
-    album->_pageDotContainer = &Rect("Dots", window, {0, -380}, {400, 30})->transform();
+    // One mark per page, in a row under the pages.
+    GameObject* dots = Rect("Dots", window, {0, -380}, {400, 50});
+    auto* row = dots->AddComponent<engine::ui::HorizontalLayoutGroup>();
+    row->childAlignment = engine::ui::TextAnchor::MiddleCenter;
+    row->spacing = 16;
+    row->childControlWidth = row->childControlHeight = false;
+    row->childForceExpandWidth = row->childForceExpandHeight = false;
+    album->_pageDotContainer = &dots->transform();
     album->_pageActiveDotSprite = {"Sprites/UI/star", {}};
     album->_pageInactiveDotSprite = {kDimSprite, {}};
     album->_dotTemplate = engine::Prefab(
-        "Dot", [](GameObject& d) { d.AddComponent<engine::ui::Image>(); }, true);
+        "Dot",
+        [](GameObject& d) {
+            d.rectTransform()->SetSizeDelta({44, 44});
+            d.AddComponent<engine::ui::Image>();
+        },
+        true);
     album->_pageTemplate = engine::Prefab(
         "Page",
         [assets](GameObject& root) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <any>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -141,6 +142,29 @@ TEST_F(PanelLayoutsTest, ACustomerCardClaimsThroughItsButton) {
     // Before the first tutorial step the notebook stays hidden.
     EXPECT_FALSE(engine::GameObject::Find("Canvas/CustomerPanel/Notebook/ProgressText"));
     EXPECT_EQ(panel->_missionProgressText->text, "9/10");
+}
+
+// With two pages the album shows two page marks side by side, inside its window, so that the
+// player sees how many pages there are and which one is shown.
+TEST_F(PanelLayoutsTest, TheAlbumsPageMarksStandApart) {
+    assets->collection->SetCapacity(9);  // ten entries: two pages
+    auto* album = MergeShellPanelLayouts::BuildFlowerCollectionPanel(canvas->transform(), assets);
+    Open(album);
+    ASSERT_EQ(album->PageCount(), 2);
+    ASSERT_TRUE(album->Dot(0) && album->Dot(1));
+    auto box = [](const engine::GameObject& go) {
+        engine::Vec3 c[4];
+        go.rectTransform()->GetWorldCorners(c);
+        return std::array<float, 4>{c[0].x, c[0].y, c[2].x, c[2].y};
+    };
+    const auto first = box(*album->Dot(0)), second = box(*album->Dot(1));
+    const auto window = box(*engine::GameObject::Find("Canvas/FlowerCollectionPanel/Window"));
+    EXPECT_LE(first[2], second[0]) << "the marks overlap";
+    EXPECT_FLOAT_EQ(first[1], second[1]);
+    for (const auto& mark : {first, second})
+        EXPECT_TRUE(mark[0] >= window[0] && mark[2] <= window[2] && mark[1] >= window[1] &&
+                    mark[3] <= window[3])
+            << "a mark leaves the window";
 }
 
 // A tap on an album entry inspects its flower; on an owned slot without a flower there is
