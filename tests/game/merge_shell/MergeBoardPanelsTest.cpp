@@ -101,6 +101,26 @@ TEST_F(MergeBoardPanelsTest, TheInfoBarSellsTheSelectedObjectAndItsUndoBringsItB
     EXPECT_EQ(state.objects->GetBoardObjectPresenceAt({1, 1})->level, 3);
 }
 
+// The player selects the object a customer wants and claims the card: the object leaves the
+// board, and the selection goes with it, so the info bar offers no sale of an empty cell.
+TEST_F(MergeBoardPanelsTest, ClaimingTheSelectedObjectClearsTheSelection) {
+    OpenBoard({merge_support::Object("Base", 2, 1, 1), merge_support::Object("Base", 3, 2, 2)},
+              {merge_support::Customer(7, {{"Base", 2, 1}})});
+    auto* info = Find("ItemInfoPanel")->GetComponent<MergeGame::ItemInfoPanel>();
+    ASSERT_TRUE(info && info->_selectedCell);
+    info->_selectedCell->SetValue({1, 1});
+    Step(3);
+    ASSERT_TRUE(Find("ItemInfoPanel/TrashButton"));
+    engine::GameObject* claim = Find("CustomerPanel/Cards/CustomerItem(Clone)/Claim");
+    ASSERT_TRUE(claim);
+    ASSERT_TRUE(engine::ui::ClickObject(*claim));
+    StepSeconds(2);
+    ASSERT_FALSE(state.objects->IsCellOccupied(1, 1)) << "the claim served the object";
+    EXPECT_TRUE(info->_selectedCell->Value().IsInvalidCooridate());
+    EXPECT_EQ(info->_itemNameText->text, "");
+    EXPECT_FALSE(Find("ItemInfoPanel/TrashButton")) << "a sale of an empty cell is offered";
+}
+
 class MergeBoardBreedingTest : public MergeBoardPanelsTest {
 protected:
     // Two stored flowers on an empty board, both chosen in the inventory and the breed button
