@@ -335,6 +335,8 @@ FlowerCollectionPageContainer* MergeShellPanelLayouts::BuildFlowerCollectionPane
     album->_leftButton = Press("LeftButton", window, {-380, 50}, {90, 140}, {0.95f, 0.7f, 0.2f, 1});
     album->_rightButton =
         Press("RightButton", window, {380, 50}, {90, 140}, {0.95f, 0.7f, 0.2f, 1});
+    Label("Arrow", album->_leftButton->transform(), {0, 0}, {90, 140}, 64, kLight, "<");
+    Label("Arrow", album->_rightButton->transform(), {0, 0}, {90, 140}, 64, kLight, ">");
     album->_leftButton->onClick.AddListener(album, [album] { album->SlideRight(); });
     album->_rightButton->onClick.AddListener(album, [album] { album->SlideLeft(); });
     AddCloseButton(popup, size);

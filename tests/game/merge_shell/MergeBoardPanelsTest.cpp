@@ -82,6 +82,33 @@ TEST_F(MergeBoardPanelsTest, EveryPanelsCloseButtonShowsItsMark) {
     EXPECT_EQ(unmarked, std::vector<std::string>{});
 }
 
+// Every button the board draws says what it does, by a picture or a word on it; only the clear
+// touch areas laid over something else are blank.
+TEST_F(MergeBoardPanelsTest, EveryDrawnButtonCarriesAPictureOrAWord) {
+    state.inventory->SetContainerDirty(true);
+    state.collection->SetCollectionDirty(true);
+    state.mainStep->SetValue(2);  // past the first lessons: the notebook shows the missions
+    ASSERT_TRUE(OpenBoard({merge_support::Object("Base", 2, 1, 1)},
+                          {merge_support::Customer(7, {{"Base", 2, 1}})}));
+    engine::GameObject* canvas = engine::GameObject::Find("MergeBoard(Clone)/MergeCanvas");
+    ASSERT_TRUE(canvas);
+    std::vector<std::string> blank;
+    int checked = 0;
+    for (engine::ui::Button* b : canvas->GetComponentsInChildren<engine::ui::Button>(false)) {
+        ++checked;
+        const auto* own = b->GetComponent<engine::ui::Image>();
+        if (own && own->color.a == 0) continue;  // a clear touch area
+        bool said = own && !own->sprite.empty();
+        for (const auto* text : b->gameObject().GetComponentsInChildren<engine::ui::Text>(true))
+            said = said || !text->text.empty();
+        for (const auto* image : b->gameObject().GetComponentsInChildren<engine::ui::Image>(true))
+            said = said || !image->sprite.empty();
+        if (!said) blank.push_back(b->gameObject().name());
+    }
+    EXPECT_GE(checked, 12);
+    EXPECT_EQ(blank, std::vector<std::string>{});
+}
+
 // Selling through the info bar takes the selected object off the board (and the model); the
 // undo puts it back on its cell.
 TEST_F(MergeBoardPanelsTest, TheInfoBarSellsTheSelectedObjectAndItsUndoBringsItBack) {
