@@ -57,6 +57,12 @@ void BranchInfoPanel::SetUp() {
         _inspectingItemLevelText->text = "Level " + std::to_string(node->level + 1);
     if (_inspectingItemImage) _inspectingItemImage->sprite = UiSprite(node->sprite);
     SetListData(BranchLine(*node));
+    // The entries draw their pictures from the panel's graph: the entry template is made
+    // before the scene hands the graph over.
+    AdjustListItemCount();
+    for (int i = 0; i < ItemCount(); ++i)
+        if (auto* entry = dynamic_cast<BranchInfoListItem*>(Item(i)))
+            if (!entry->_upgradeGraph) entry->_upgradeGraph = _upgradeGraph;
     RefreshListDisplay();
 }
 

@@ -42,6 +42,9 @@ void FusionFlowerInspecPanel::SetUp() {
     SetShareable(false);
     const std::string inspected = _inspectingFlower ? _inspectingFlower->Value() : std::string();
     if (inspected.empty()) {
+        // The flower just bred: its parents are shown only for an album flower.
+        PanelViews::Show(_leftMat, false);
+        PanelViews::Show(_rightMat, false);
         if (_fusionFlowerImage) {
             _fusionFlowerImage->sprite = _fusionSprite ? _fusionSprite->Value() : nullptr;
             _fusionFlowerImage->gameObject().SetActive(true);
@@ -95,6 +98,8 @@ void FusionFlowerInspecPanel::SetUpFusionInfo() {
     if (_leftMat) _leftMat->sprite = ParentSprite(_upgradeGraph, parts.size() > 0 ? parts[0] : "");
     if (_rightMat)
         _rightMat->sprite = ParentSprite(_upgradeGraph, parts.size() > 1 ? parts[1] : "");
+    PanelViews::Show(_leftMat, true);
+    PanelViews::Show(_rightMat, true);
 }
 
 void FusionFlowerInspecPanel::ShareFlower() {

@@ -441,8 +441,14 @@ UIPanel* BuildBreeding(engine::Transform& canvas, GameObject& logic, const Merge
     When<FlowerFusionProcessPanel>(
         e.fusionFailed, process, "ShowFailure",
         [](FlowerFusionProcessPanel& p) { p.SetUpFailBreddingLoadingGroup(); });
-    When<FlowerFusionProcessPanel>(e.fusionFinished, process, "ShowFlower",
-                                   [](FlowerFusionProcessPanel& p) { p.SetUpFusedFlowerSprite(); });
+    // Only a failure frees the process panel's close button: the flower just bred goes on to
+    // the inspect panel, whose album button leads on.
+    When<FlowerFusionProcessPanel>(
+        e.fusionFinished, process, "ShowFlower", [](FlowerFusionProcessPanel& p) {
+            p.SetUpFusedFlowerSprite();
+            UIPanel* inspect = StackOf(UIInforGetter::instance()->_fusionFlowerInspecPanel.get());
+            if (UIPanel* stack = StackOf(&p); stack && inspect) stack->CloseAndOpenOther(inspect);
+        });
     return StackOf(process);
 }
 

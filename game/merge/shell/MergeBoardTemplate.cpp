@@ -307,6 +307,9 @@ void MergeBoardTemplate::Build(GameObject& root) {
     When(a.startDrag, interaction, "startDrag", &BoardObjectInteraction::StartDrag);
     When(a.drag, interaction, "drag", &BoardObjectInteraction::Drag);
     When(a.endDrag, interaction, "endDrag", &BoardObjectInteraction::EndDrag);
+    // A served order takes its objects off the board: the selection (and with it the info bar's
+    // sale) does not stay on the cell one of them left.
+    When(a.served, interaction, "resetSelection", &BoardObjectInteraction::ResetSelectedCell);
 
     GameObject* selection = SelectionFrame(t, a);
     for (GameObject* world : {cameraObject, objects, templates, logic, selection})

@@ -4,7 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -55,6 +55,12 @@ constexpr engine::Color kBlue{0.3f, 0.55f, 0.85f, 1};
 constexpr engine::Color kRed{0.85f, 0.3f, 0.3f, 1};
 constexpr engine::Color kGold{0.95f, 0.75f, 0.2f, 1};
 constexpr engine::Color kField{1, 1, 1, 1};
+
+constexpr Vec2 kBranchCellSize{110, 130};
+constexpr float kBranchCellGap = 20;
+constexpr int kBranchColumns = 7;
+constexpr Vec2 kBranchLineSize{
+    kBranchColumns * kBranchCellSize.x + (kBranchColumns - 1) * kBranchCellGap, 0};
 
 // A named row of the debug panel: its caption on the left, its control's place on the right.
 GameObject* Row(const std::string& name, engine::Transform& window, float y,
@@ -112,6 +118,11 @@ ItemInfoPanel* MergeInfoPanelLayouts::BuildItemInfoPanel(engine::Transform& pare
     GameObject* warning = LayoutParts::Rect("WarningIcon", t, {250, 0}, {90, 90});
     Fill(*warning, kGold, false);
     info->_warningIcon = warning;
+    // Nothing is selected yet: the bar shows what it shows for an empty cell until the first
+    // selection sets it up.
+    info->_infoButton->SetInteractable(false);
+    trash->gameObject().SetActive(false);
+    warning->SetActive(false);
     bar->SetActive(true);
     return info;
 }
@@ -124,30 +135,36 @@ BranchInfoPanel* MergeInfoPanelLayouts::BuildBranchInfoPanel(engine::Transform& 
     branch->_inspectingItemImage = Fill(*image, {1, 1, 1, 1}, false);
     branch->_inspectingItemName = Words("InspectingItemName", w, {0, 70}, {800, 60}, 44);
     branch->_inspectingItemLevelText = Words("InspectingItemLevel", w, {0, 10}, {800, 50}, 34);
-    GameObject* items = LayoutParts::Rect("Items", w, {0, -140}, {900, 160});
-    auto* row = items->AddComponent<engine::ui::HorizontalLayoutGroup>();
-    row->spacing = 20;
-    row->childAlignment = engine::ui::TextAnchor::MiddleCenter;
+    // A line holds up to 13 places (a "Base" line: 7 certain levels and 6 after the choice):
+    // two rows of seven, each place in its own cell, the arrow in the gap after it.
+    GameObject* items = LayoutParts::Rect("Items", w, {0, -160}, {kBranchLineSize.x, 276});
+    auto* grid = items->AddComponent<engine::ui::GridLayoutGroup>();
+    grid->cellSize = kBranchCellSize;
+    grid->spacing = {kBranchCellGap, 16};
+    grid->constraint = engine::ui::GridLayoutGroup::Constraint::FixedColumnCount;
+    grid->constraintCount = kBranchColumns;
+    grid->childAlignment = engine::ui::TextAnchor::UpperCenter;
     branch->_itemContainer = &items->transform();
     branch->_itemTemplate = engine::Prefab(
         "BranchItem",
         [](GameObject& item) {
-            item.rectTransform()->SetSizeDelta({120, 140});
+            item.rectTransform()->SetSizeDelta(kBranchCellSize);
             auto* view = item.AddComponent<BranchInfoListItem>();
             GameObject* bg = GameObject::CreateUI("SelectedBg", &item.transform());
-            bg->rectTransform()->SetSizeDelta({120, 140});
+            bg->rectTransform()->SetSizeDelta(kBranchCellSize);
             Fill(*bg, kGold, false);
             view->_selectedBg = bg;
             GameObject* picture = GameObject::CreateUI("ItemImage", &item.transform());
-            picture->rectTransform()->SetSizeDelta({100, 100});
+            picture->rectTransform()->SetSizeDelta({96, 96});
             view->_itemImage = Fill(*picture, {1, 1, 1, 1}, false);
             GameObject* arrow = GameObject::CreateUI("Arrow", &item.transform());
-            arrow->rectTransform()->SetAnchoredPosition({70, 0});
-            arrow->rectTransform()->SetSizeDelta({30, 30});
+            arrow->rectTransform()->SetAnchoredPosition(
+                {(kBranchCellSize.x + kBranchCellGap) / 2, 0});
+            arrow->rectTransform()->SetSizeDelta({16, 16});
             Fill(*arrow, kInk, false);
             view->_arrowImage = arrow;
             view->_uncertainItemText =
-                &Words("Uncertain", item.transform(), {0, 0}, {100, 100}, 60, "?")->gameObject();
+                &Words("Uncertain", item.transform(), {0, 0}, {96, 96}, 60, "?")->gameObject();
         },
         true);
     CloseOn(Press("CloseButton", w, {420, 300}, {90, 90}, kRed, "X"), popup.panel);

@@ -61,8 +61,8 @@ Popup PanelPopup(const std::string& name, engine::Transform& parent, Vec2 window
 }
 
 void AddCloseButton(const Popup& popup, Vec2 windowSize) {
-    auto* close = Press("CloseButton", popup.window->transform(),
-                        {windowSize.x / 2 - 60, windowSize.y / 2 - 60}, {90, 90}, kRed);
+    auto* close =
+        ClosePress(popup.window->transform(), {windowSize.x / 2 - 60, windowSize.y / 2 - 60});
     close->onClick.AddListener(popup.panel, [panel = popup.panel] { panel->Close(); });
 }
 
@@ -99,7 +99,9 @@ void BuildCard(GameObject& root, const Assets& assets, GameObject* coinFx, GameO
     card->_bgImage->type = engine::ui::ImageType::Sliced;
     card->_singleNormalBg = card->_multiNormalBg = {kPanelSprite, {}};
     card->_singleClaimBg = card->_multiClaimBg = {kSlotSprite, {}};
-    GameObject* requirements = Rect("Requirements", root.transform(), {0, 30}, {600, 130});
+    // Top to bottom inside the 240-unit background: the requirements, the reward, the claim
+    // button (shown once every requirement is matched), none over another.
+    GameObject* requirements = Rect("Requirements", root.transform(), {0, 45}, {600, 130});
     auto* row = requirements->AddComponent<engine::ui::HorizontalLayoutGroup>();
     row->childAlignment = engine::ui::TextAnchor::MiddleCenter;
     row->spacing = 10;
@@ -110,13 +112,13 @@ void BuildCard(GameObject& root, const Assets& assets, GameObject* coinFx, GameO
     card->_itemContainer = &requirements->transform();
     card->_itemTemplate = engine::Prefab(
         "Requirement", [assets](GameObject& r) { BuildRequirement(r, assets); }, true);
-    GameObject* reward = Rect("Reward", root.transform(), {0, -70}, {200, 60});
+    GameObject* reward = Rect("Reward", root.transform(), {0, -44}, {200, 44});
     card->_rewardImage =
-        Picture(Rect("RewardImage", reward->transform(), {-50, 0}, {50, 50}), "Sprites/UI/coin");
+        Picture(Rect("RewardImage", reward->transform(), {-50, 0}, {44, 44}), "Sprites/UI/coin");
     card->_coinImageTransform = &card->_rewardImage->transform();
-    card->_rewardCountText = Label("RewardCount", reward->transform(), {30, 0}, {120, 60}, 36);
-    card->_claimButton = Press("Claim", root.transform(), {0, -105}, {180, 60}, kGreen);
-    Label("Text", card->_claimButton->transform(), {0, 0}, {180, 60}, 30, kLight, "Claim");
+    card->_rewardCountText = Label("RewardCount", reward->transform(), {30, 0}, {120, 44}, 34);
+    card->_claimButton = Press("Claim", root.transform(), {0, -94}, {180, 44}, kGreen);
+    Label("Text", card->_claimButton->transform(), {0, 0}, {180, 44}, 28, kLight, "Claim");
     card->_claimButton->onClick.AddListener(card, [card] { card->Claim(); });
     card->_coinFxTemplate = coinFx;
     card->_starExploseFxTemplate = starFx;
@@ -164,13 +166,15 @@ void BuildEntry(GameObject& root, const Assets& assets) {
     entry->_requestChangeUserGem = assets->onRequestedChangeGem;
     entry->_onInsufficientGem = assets->onInsufficientGem;
     Picture(Rect("Slot", root.transform(), {0, 0}, {200, 200}), kSlotSprite);
-    auto* inspect = Rect("Inspect", root.transform(), {0, 0}, {200, 200});
-    Box(inspect, {1, 1, 1, 0});
-    inspect->AddComponent<engine::ui::Button>()->onClick.AddListener(
-        entry, [entry] { entry->InspectFlower(); });
     entry->_flowerImage = RuntimePicture("Flower", root.transform(), {0, 0}, {180, 180});
     entry->_loadingImage = ObjectOf(
         Box(Rect("Loading", entry->_flowerImage->transform(), {0, 0}, {60, 60}), {1, 1, 1, 0.7f}));
+    // The touch that inspects lies over the flower's picture: a slot without a flower has
+    // nothing to inspect.
+    auto* inspect = Rect("Inspect", entry->_flowerImage->transform(), {0, 0}, {200, 200});
+    Box(inspect, {1, 1, 1, 0});
+    inspect->AddComponent<engine::ui::Button>()->onClick.AddListener(
+        entry, [entry] { entry->InspectFlower(); });
     GameObject* order = Rect("OrderGroup", root.transform(), {-70, 70}, {50, 50});
     Box(order, {0.2f, 0.2f, 0.3f, 0.9f});
     entry->_collectionOrderGroup = order;
@@ -297,11 +301,23 @@ FlowerCollectionPageContainer* MergeShellPanelLayouts::BuildFlowerCollectionPane
     album->_left = &Rect("LeftPlace", window, {-900, 50}, {10, 10})->transform();
     album->_center = &Rect("CenterPlace", window, {0, 50}, {10, 10})->transform();
     album->_right = &Rect("RightPlace", window, {900, 50}, {10, 10})->transform();
-    album->_pageDotContainer = &Rect("Dots", window, {0, -380}, {400, 30})->transform();
+    // One mark per page, in a row under the pages.
+    GameObject* dots = Rect("Dots", window, {0, -380}, {400, 50});
+    auto* row = dots->AddComponent<engine::ui::HorizontalLayoutGroup>();
+    row->childAlignment = engine::ui::TextAnchor::MiddleCenter;
+    row->spacing = 16;
+    row->childControlWidth = row->childControlHeight = false;
+    row->childForceExpandWidth = row->childForceExpandHeight = false;
+    album->_pageDotContainer = &dots->transform();
     album->_pageActiveDotSprite = {"Sprites/UI/star", {}};
     album->_pageInactiveDotSprite = {kDimSprite, {}};
     album->_dotTemplate = engine::Prefab(
-        "Dot", [](GameObject& d) { d.AddComponent<engine::ui::Image>(); }, true);
+        "Dot",
+        [](GameObject& d) {
+            d.rectTransform()->SetSizeDelta({44, 44});
+            d.AddComponent<engine::ui::Image>();
+        },
+        true);
     album->_pageTemplate = engine::Prefab(
         "Page",
         [assets](GameObject& root) {
@@ -319,6 +335,8 @@ FlowerCollectionPageContainer* MergeShellPanelLayouts::BuildFlowerCollectionPane
     album->_leftButton = Press("LeftButton", window, {-380, 50}, {90, 140}, {0.95f, 0.7f, 0.2f, 1});
     album->_rightButton =
         Press("RightButton", window, {380, 50}, {90, 140}, {0.95f, 0.7f, 0.2f, 1});
+    Label("Arrow", album->_leftButton->transform(), {0, 0}, {90, 140}, 64, kLight, "<");
+    Label("Arrow", album->_rightButton->transform(), {0, 0}, {90, 140}, 64, kLight, ">");
     album->_leftButton->onClick.AddListener(album, [album] { album->SlideRight(); });
     album->_rightButton->onClick.AddListener(album, [album] { album->SlideLeft(); });
     AddCloseButton(popup, size);
@@ -385,8 +403,7 @@ FusionFlowerInspecPanel* MergeShellPanelLayouts::BuildFusionFlowerInspecPanel(
     panel->_viewAlbumButton =
         Press("ViewAlbumButton", window, {170, -450}, {280, 100}, {0.95f, 0.7f, 0.2f, 1});
     Label("Text", panel->_viewAlbumButton->transform(), {0, 0}, {280, 100}, 34, kLight, "Album");
-    panel->_closeButton =
-        Press("CloseButton", window, {size.x / 2 - 60, size.y / 2 - 60}, {90, 90}, kRed);
+    panel->_closeButton = ClosePress(window, {size.x / 2 - 60, size.y / 2 - 60});
     panel->_closeButton->onClick.AddListener(popup.panel,
                                              [stack = popup.panel] { stack->Close(); });
     popup.panel->_onStartShow.AddListener([panel] { panel->SetUp(); });

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -40,6 +42,43 @@ protected:
         stack->Open();
         StepSeconds(0.5);
         return stack;
+    }
+
+    // The corners of a UI object on the screen: left, bottom, right, top.
+    struct Box {
+        float l, b, r, t;
+    };
+    static Box BoxOf(const engine::GameObject& go) {
+        engine::Vec3 c[4];
+        go.rectTransform()->GetWorldCorners(c);
+        return {c[0].x, c[0].y, c[2].x, c[2].y};
+    }
+    // "Base" 0 to 6 one certain step at a time, then a choice of two branches of six levels
+    // each: the longest line the board's graph has (13 places).
+    static std::shared_ptr<MergeGame::Board::BoardObjectUpgradeGraph> LongGraph() {
+        auto graph = std::make_shared<MergeGame::Board::BoardObjectUpgradeGraph>();
+        auto add = [&graph](const std::string& branch, int level) {
+            auto* node = graph->AddNode(branch, level);
+            node->aliasName = branch;
+            node->sprite.path = "Sprites/Merge/Objects/" + branch + "_" + std::to_string(level);
+            return node;
+        };
+        MergeGame::Board::BoardObjectUpgradeNode* base = nullptr;
+        for (int level = 0; level <= 6; ++level) {
+            auto* node = add("Base", level);
+            if (base) graph->Connect(base, node, 1);
+            base = node;
+        }
+        for (const char* branch : {"Rose", "Tulip"}) {
+            MergeGame::Board::BoardObjectUpgradeNode* previous = base;
+            for (int level = 7; level <= 12; ++level) {
+                auto* node = add(branch, level);
+                graph->Connect(previous, node, previous == base ? 0.5f : 1);
+                previous = node;
+            }
+        }
+        graph->OnEnable();
+        return graph;
     }
 
     MergeGame::UIController* controller = nullptr;
@@ -106,6 +145,57 @@ TEST_F(MergeInfoPanelLayoutsTest, TheBranchViewListsTheLineAsItOpens) {
     EXPECT_FALSE(
         static_cast<MergeGame::BranchInfoListItem*>(branch->Item(2))->_arrowImage->activeSelf())
         << "the last entry has no arrow";
+}
+
+// Before the first selection the bar offers nothing to press: no sell button, no warning over
+// the info button, which cannot be pressed; a selected object then brings the sell button.
+TEST_F(MergeInfoPanelLayoutsTest, TheInfoBarOffersNothingBeforeAnObjectIsSelected) {
+    cell->SetValueWithoutNotify(MergeGame::Board::BoardCoordinate::InvalidCoordinate());
+    auto* info = MergeInfoPanelLayouts::BuildItemInfoPanel(root->transform());
+    info->gameObject().SetActive(false);  // wired as the scene wires it, then shown
+    info->_upgradeGraph = SmallGraph();
+    info->_objectPresences = objects;
+    info->_selectedCell = cell;
+    info->gameObject().SetActive(true);
+    Step(3);
+    EXPECT_FALSE(engine::GameObject::Find("Canvas/ItemInfoPanel/TrashButton")) << "nothing to sell";
+    EXPECT_FALSE(engine::GameObject::Find("Canvas/ItemInfoPanel/WarningIcon"));
+    EXPECT_FALSE(info->_infoButton->IsInteractable());
+    cell->SetValue({2, 3});
+    Step(2);
+    EXPECT_TRUE(engine::GameObject::Find("Canvas/ItemInfoPanel/TrashButton"));
+    EXPECT_TRUE(info->_infoButton->IsInteractable());
+}
+
+// The longest line: every place shows its node's picture (the scene hands the graph to the
+// panel only), lies inside the window and clear of the others.
+TEST_F(MergeInfoPanelLayoutsTest, TheBranchViewShowsEachPlaceOfTheLongestLineApart) {
+    auto* branch = MergeInfoPanelLayouts::BuildBranchInfoPanel(root->transform());
+    branch->_upgradeGraph = LongGraph();
+    branch->_boardObjects = objects;
+    branch->_selectedCell = cell;
+    Open(*branch);
+    ASSERT_EQ(branch->ItemCount(), 13);
+    const Box window = BoxOf(*engine::GameObject::Find("Canvas/BranchInfoPanel/Window"));
+    std::vector<Box> places;
+    for (int i = 0; i < branch->ItemCount(); ++i) {
+        SCOPED_TRACE(i);
+        auto* item = static_cast<MergeGame::BranchInfoListItem*>(branch->Item(i));
+        if (i < 7) {
+            EXPECT_EQ(item->_itemImage->sprite.path,
+                      "Sprites/Merge/Objects/Base_" + std::to_string(i));
+        }
+        // What the place draws: its picture, or the question mark of a place after a choice.
+        const Box box = BoxOf(i < 7 ? item->_itemImage->gameObject() : *item->_uncertainItemText);
+        EXPECT_TRUE(box.l >= window.l && box.r <= window.r && box.b >= window.b &&
+                    box.t <= window.t)
+            << "a place leaves the window";
+        for (const Box& other : places)
+            EXPECT_FALSE(std::min(box.r, other.r) > std::max(box.l, other.l) &&
+                         std::min(box.t, other.t) > std::max(box.b, other.b))
+                << "two places overlap";
+        places.push_back(box);
+    }
 }
 
 TEST_F(MergeInfoPanelLayoutsTest, TheSeedGeneratorShowsItsBoostAndItsBoostButton) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -140,6 +142,89 @@ TEST_F(PanelLayoutsTest, ACustomerCardClaimsThroughItsButton) {
     // Before the first tutorial step the notebook stays hidden.
     EXPECT_FALSE(engine::GameObject::Find("Canvas/CustomerPanel/Notebook/ProgressText"));
     EXPECT_EQ(panel->_missionProgressText->text, "9/10");
+}
+
+// With two pages the album shows two page marks side by side, inside its window, so that the
+// player sees how many pages there are and which one is shown.
+TEST_F(PanelLayoutsTest, TheAlbumsPageMarksStandApart) {
+    assets->collection->SetCapacity(9);  // ten entries: two pages
+    auto* album = MergeShellPanelLayouts::BuildFlowerCollectionPanel(canvas->transform(), assets);
+    Open(album);
+    ASSERT_EQ(album->PageCount(), 2);
+    ASSERT_TRUE(album->Dot(0) && album->Dot(1));
+    auto box = [](const engine::GameObject& go) {
+        engine::Vec3 c[4];
+        go.rectTransform()->GetWorldCorners(c);
+        return std::array<float, 4>{c[0].x, c[0].y, c[2].x, c[2].y};
+    };
+    const auto first = box(*album->Dot(0)), second = box(*album->Dot(1));
+    const auto window = box(*engine::GameObject::Find("Canvas/FlowerCollectionPanel/Window"));
+    EXPECT_LE(first[2], second[0]) << "the marks overlap";
+    EXPECT_FLOAT_EQ(first[1], second[1]);
+    for (const auto& mark : {first, second})
+        EXPECT_TRUE(mark[0] >= window[0] && mark[2] <= window[2] && mark[1] >= window[1] &&
+                    mark[3] <= window[3])
+            << "a mark leaves the window";
+}
+
+// A tap on an album entry inspects its flower; on an owned slot without a flower there is
+// nothing to inspect, so the tap opens nothing.
+TEST_F(PanelLayoutsTest, OnlyAnAlbumEntryWithAFlowerOpensTheInspectPanel) {
+    assets->collection->AddFlower({"Rose_Tulip", 1, "", true});
+    int inspected = 0;
+    assets->openInspectingPanelCommand->Subcribe(
+        SoSystem::GameEvent::Action(this, "inspect", [&inspected](const auto&) { ++inspected; }));
+    auto* album = MergeShellPanelLayouts::BuildFlowerCollectionPanel(canvas->transform(), assets);
+    Open(album);
+    auto* page = dynamic_cast<MergeGame::FlowerCollectionPage*>(album->Page());
+    ASSERT_TRUE(page && page->ManagedItem(0) && page->ManagedItem(1));
+    Tap(engine::ui::ScreenCenterOf(page->ManagedItem(1)->gameObject()));
+    Step(2);
+    EXPECT_EQ(inspected, 0) << "an empty slot opened the inspect panel";
+    Tap(engine::ui::ScreenCenterOf(page->ManagedItem(0)->gameObject()));
+    Step(2);
+    EXPECT_EQ(inspected, 1);
+    EXPECT_EQ(assets->inspectingFlower->Value(), "Rose_Tulip_1");
+}
+
+// A card that can be claimed shows its requirement, its reward and its claim button one above
+// the other, none over another, inside the card's background.
+TEST_F(PanelLayoutsTest, AClaimableCardKeepsItsRewardClearOfItsClaimButton) {
+    const auto customer = Customer(3, {{"Rose", 8, 1}});
+    const auto rose = Object("Rose", 8, 0, 0);
+    assets->customers->Init({customer});
+    assets->objectPresences->Init({rose}, false);
+    assets->fullMatchObjects->Add(rose, customer);
+    auto* panel = MergeShellPanelLayouts::BuildCustomerPanel(canvas->transform(), assets);
+    ui->_customerPanel = panel;
+    panel->GetComponent<MergeGame::UIPanel>()->Init(controller);
+    panel->OpenCustomerPanelIfNeeded();
+    StepSeconds(0.5);
+    ASSERT_EQ(panel->ManagedCustomers().size(), 1u);
+    MergeGame::CustomerItem* card = panel->ManagedCustomers()[0].get();
+    ASSERT_TRUE(Shown(card->ClaimButton()));
+    struct Box {
+        float l, b, r, t;
+    };
+    auto box = [](const engine::GameObject& go) {
+        engine::Vec3 c[4];
+        go.rectTransform()->GetWorldCorners(c);
+        return Box{c[0].x, c[0].y, c[2].x, c[2].y};
+    };
+    auto overlap = [](const Box& a, const Box& b) {
+        return std::min(a.r, b.r) > std::max(a.l, b.l) && std::min(a.t, b.t) > std::max(a.b, b.b);
+    };
+    const Box bg = box(card->_bgImage->gameObject());
+    const Box claim = box(card->ClaimButton()->gameObject());
+    const Box reward = box(card->_rewardCountText->gameObject());
+    const Box coin = box(card->_rewardImage->gameObject());
+    const Box need = box(*engine::GameObject::Find(
+        "Canvas/CustomerPanel/Cards/CustomerItem(Clone)/Requirements/Requirement(Clone)"));
+    EXPECT_FALSE(overlap(claim, reward)) << "the claim button covers the reward's amount";
+    EXPECT_FALSE(overlap(claim, coin)) << "the claim button covers the reward's coin";
+    EXPECT_FALSE(overlap(need, reward)) << "the requirement runs into the reward";
+    EXPECT_TRUE(claim.b >= bg.b && claim.t <= bg.t) << "the claim button leaves the card";
+    EXPECT_TRUE(need.t <= bg.t) << "the requirement leaves the card";
 }
 
 TEST_F(PanelLayoutsTest, TheInspectPanelSharesAndTheProcessPanelClosesOnlyAfterAFailure) {

@@ -14,6 +14,7 @@
 #include "game/core/so/AssetLibrary.h"
 #include "game/core/so/GameEvent.h"
 #include "game/merge/core/ui/UIPanel.h"
+#include "game/merge/shell/ItemInfoPanel.h"
 #include "game/merge/shell/MergeBoardTemplate.h"
 #include "game/merge/shell/MergeGameAccessor.h"
 #include "game/merge/shell/MergeModeState.h"
@@ -159,6 +160,12 @@ TEST_F(MergeBoardTutorialsTest, TheTradeStepShowsTheSellButtonAndTheSaleEndsTheL
     OpenBoard({merge_support::Object("Base", 1, 1, 1)});
     ASSERT_TRUE(DimOn());
     EXPECT_EQ(lessons.overlay.blocker->AreaCount(), 2);
+    // The info bar offers its sell button once the object is selected; the hole is cut where
+    // the button shows.
+    engine::GameObject* bar = OnCanvas("ItemInfoPanel");
+    ASSERT_NE(bar, nullptr);
+    bar->GetComponent<MergeGame::ItemInfoPanel>()->_selectedCell->SetValue({1, 1});
+    Step(3);
     engine::GameObject* sell = OnCanvas("ItemInfoPanel/TrashButton");
     ASSERT_NE(sell, nullptr);
     auto shaded = [&](engine::Vec2 p) {

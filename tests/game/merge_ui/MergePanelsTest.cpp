@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/merge/core/ui/DailyMissionPanel.h"
@@ -211,6 +213,44 @@ TEST_F(MergePanelsTest, TheCountDownGroupShowsOnlyWhileHeartsRegenerate) {
 
 // ---------------------------------------------------------------------------------------------
 // The built layouts
+
+// The day's reward detail names no currency in its texts ("+200"): each amount stands just right
+// of its currency's picture, on its row, inside the detail.
+TEST_F(MergePanelsTest, EachAmountOfTheDaysRewardStandsBesideItsCurrency) {
+    auto* canvas = engine::GameObject::CreateUI("Canvas");
+    canvas->AddComponent<engine::ui::Canvas>();
+    auto* daily = MergeGame::MergePanelLayouts::BuildDailyMissionPanel(canvas->transform());
+    daily->_rewardDetailGroup->transform().SetLocalScale({1, 1, 1});  // as the detail shows
+    auto box = [](const engine::GameObject& go) {
+        engine::Vec3 c[4];
+        go.rectTransform()->GetWorldCorners(c);
+        return std::array<float, 4>{c[0].x, c[0].y, c[2].x, c[2].y};
+    };
+    const auto group = box(*daily->_rewardDetailGroup);
+    const struct {
+        engine::ui::Text* amount;
+        const char* icon;
+        const char* sprite;
+    } amounts[] = {{daily->_coinText.get(), "CoinIcon", "Sprites/UI/coin"},
+                   {daily->_gemText.get(), "GemIcon", "Sprites/Merge/Icons/Gem"},
+                   {daily->_energyText.get(), "EnergyIcon", "Sprites/UI/green_heart"}};
+    float previousRight = group[0];
+    for (const auto& a : amounts) {
+        SCOPED_TRACE(a.icon);
+        ASSERT_TRUE(a.amount);
+        engine::GameObject* icon = engine::GameObject::Find(
+            std::string("Canvas/DailyMissionPanel/Window/RewardDetailGroup/") + a.icon);
+        ASSERT_TRUE(icon);
+        EXPECT_EQ(icon->GetComponent<engine::ui::Image>()->sprite.path, a.sprite);
+        const auto i = box(*icon), t = box(a.amount->gameObject());
+        EXPECT_GE(i[0], previousRight) << "it reaches into the amount before it";
+        EXPECT_LE(i[2], t[0]) << "the picture runs into its amount";
+        EXPECT_LT(t[0] - i[2], 20) << "the amount stands apart from its picture";
+        EXPECT_FLOAT_EQ((i[1] + i[3]) / 2, (t[1] + t[3]) / 2);
+        EXPECT_TRUE(i[1] >= group[1] && i[3] <= group[3] && t[2] <= group[2]);
+        previousRight = t[2];
+    }
+}
 
 TEST_F(MergePanelsTest, TheBuiltPopupsOpenOnTheStackAndTheirButtonsWork) {
     auto* canvas = engine::GameObject::CreateUI("Canvas");

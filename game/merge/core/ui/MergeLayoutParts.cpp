@@ -38,6 +38,12 @@ engine::ui::Image* Box(GameObject* go, engine::Color colour) {
     return image;
 }
 
+engine::ui::Button* ClosePress(engine::Transform& window, Vec2 position) {
+    GameObject* go = Rect("CloseButton", window, position, {90, 90});
+    Picture(go, kCloseSprite)->preserveAspect = true;
+    return go->AddComponent<engine::ui::Button>();
+}
+
 engine::ui::Image* Picture(GameObject* go, const std::string& sprite) {
     auto* image = go->AddComponent<engine::ui::Image>();
     image->sprite = {sprite, {}};

@@ -38,6 +38,10 @@ engine::ui::Text* Label(const std::string& name, engine::Transform& parent, engi
 // A new button whose own flat box of `colour` takes the taps.
 engine::ui::Button* Press(const std::string& name, engine::Transform& parent, engine::Vec2 position,
                           engine::Vec2 size, engine::Color colour);
+// The picture of a popup's close button (a cross on a red disc), the tile game's own.
+inline constexpr const char* kCloseSprite = "Sprites/UI/close_button";
+// A popup's close button "CloseButton", drawn by that picture (which also takes the taps).
+engine::ui::Button* ClosePress(engine::Transform& window, engine::Vec2 position);
 
 struct Popup {
     UIPanel* panel;

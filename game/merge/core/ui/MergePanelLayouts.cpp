@@ -49,14 +49,23 @@ DailyMissionPanel* MergePanelLayouts::BuildDailyMissionPanel(engine::Transform& 
     daily->_progressSlider = bar;
     daily->_openRewardDetailButton =
         Press("OpenRewardDetailButton", window, {0, -120}, {220, 220}, {0.95f, 0.7f, 0.2f, 1});
+    // The day's reward: a chest on the button, each amount of the detail beside its currency.
+    Picture(Rect("Chest", daily->_openRewardDetailButton->transform(), {0, 0}, {180, 180}),
+            "Sprites/UI/chest")
+        ->raycastTarget = false;
     GameObject* detail = Rect("RewardDetailGroup", window, {0, -320}, {700, 140});
     Box(detail, {0.2f, 0.2f, 0.3f, 0.95f});
     detail->transform().SetLocalScale({0, 0, 0});
     daily->_rewardDetailGroup = detail;
-    daily->_coinText = Label("CoinText", detail->transform(), {-220, 0}, {200, 80}, 40, kLight);
-    daily->_gemText = Label("GemText", detail->transform(), {0, 0}, {200, 80}, 40, kLight);
-    daily->_energyText = Label("EnergyText", detail->transform(), {220, 0}, {200, 80}, 40, kLight);
-    auto* close = Press("CloseButton", window, {380, 400}, {90, 90}, {0.85f, 0.3f, 0.3f, 1});
+    auto amount = [detail](const char* icon, const char* sprite, const char* text, float x) {
+        Picture(Rect(icon, detail->transform(), {x - 60, 0}, {64, 64}), sprite)->raycastTarget =
+            false;
+        return Label(text, detail->transform(), {x + 40, 0}, {130, 80}, 40, kLight);
+    };
+    daily->_coinText = amount("CoinIcon", "Sprites/UI/coin", "CoinText", -220);
+    daily->_gemText = amount("GemIcon", "Sprites/Merge/Icons/Gem", "GemText", 0);
+    daily->_energyText = amount("EnergyIcon", "Sprites/UI/green_heart", "EnergyText", 220);
+    auto* close = ClosePress(window, {380, 400});
     close->onClick.AddListener(popup.panel, [panel = popup.panel] { panel->Close(); });
     daily->_openRewardDetailButton->onClick.AddListener(daily,
                                                         [daily] { daily->ShowRewardDetail(); });
@@ -71,7 +80,7 @@ OutOfAlbumSlotPanel* MergePanelLayouts::BuildOutOfAlbumSlotPanel(engine::Transfo
     auto* offer = popup.panel->gameObject().AddComponent<OutOfAlbumSlotPanel>();
     auto* buy = Press("BuyButton", window, {0, -140}, {360, 130}, {0.35f, 0.75f, 0.3f, 1});
     buy->onClick.AddListener(offer, [offer] { offer->PurschaseAlbumSlot(); });
-    auto* close = Press("CloseButton", window, {330, 230}, {90, 90}, {0.85f, 0.3f, 0.3f, 1});
+    auto* close = ClosePress(window, {330, 230});
     close->onClick.AddListener(popup.panel, [panel = popup.panel] { panel->Close(); });
     return offer;
 }
