@@ -1540,6 +1540,9 @@ struct Renderer::Impl {
         rt->GetWorldCorners(c);
         Rect local = rt->rect();
         float scale = local.height > 0 ? (c[1] - c[0]).Length() / local.height : 1;
+        // A label shrunk to nothing (a tab's hidden caption at scale 0) draws nothing, rather
+        // than its letters at the smallest font as a speck.
+        if (static_cast<float>(text.fontSize) * scale < 0.5f) return;
         int size = std::clamp(
             static_cast<int>(std::lround(static_cast<float>(text.fontSize) * scale)), 1, 400);
         TTF_Font* font = Font(size);

@@ -533,6 +533,9 @@ ShopNode* ShopNode::Create(engine::Transform& parent) {
                                                 {0, (kListTop + kListBottomOverButton) / 2},
                                                 {900, kListTop - kListBottomOverButton});
     view->AddComponent<engine::ui::RectMask2D>();
+    // The cards' pictures take no touches, so the view itself must: a drag on a card, or
+    // between two, scrolls the list, not only one that starts on a Get button.
+    UiLayout::HitArea(*view);
     node->Scroll = view->AddComponent<engine::ui::ScrollRect>();
     node->Scroll->horizontal = false;
     engine::GameObject* content =
@@ -583,7 +586,7 @@ ShopNode* ShopNode::Create(engine::Transform& parent) {
     node->VideoReward = videoButton;
     engine::Transform& video = videoButton->transform();
     node->VideoImage =
-        UiLayout::Picture(video, "VideoImage", "Sprites/UI/play_normal", {-50, 0}, {70, 70});
+        UiLayout::Picture(video, "VideoImage", "Sprites/UI/video", {-50, 0}, {70, 70});
     node->VideoCoinCount = Label(video, "VideoCoinCount", "10", {40, 0}, {100, 80}, 44);
     node->VideoTimeText = Label(video, "VideoTimeText", "", {0, 0}, {230, 80}, 36);
     for (int i = 1; i <= 6; ++i) {

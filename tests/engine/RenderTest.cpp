@@ -1162,6 +1162,41 @@ TEST_F(RenderTest, TextIsDrawnAlignedWithItsTagsStrippedAndColouredByThem) {
     EXPECT_GT(ext[3].x1, box.x + box.width - 10);
 }
 
+TEST_F(RenderTest, ALabelShrunkToNothingDrawsNoSpeck) {
+    camera->gameObject().SetActive(false);
+    GameObject* canvas = MakeCanvas("Canvas");
+    struct Case {
+        float scale;
+        bool drawn;
+    } cases[] = {{1, true}, {0.5f, true}, {0.001f, false}, {0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scale);
+        GameObject* go = GameObject::CreateUI("Caption", &canvas->transform());
+        go->rectTransform()->SetSizeDelta({200, 60});
+        go->transform().SetLocalScale({c.scale, c.scale, 1});
+        auto* t = go->AddComponent<ui::Text>();
+        t->text = "Home";
+        t->fontSize = 40;
+        t->alignment = ui::TextAnchor::MiddleCenter;
+        t->color = {1, 1, 0, 1};
+        Step();
+        auto path = (dataFolder / "shrunk.png").string();
+        ASSERT_TRUE(window->Screenshot(path));
+        Picture pic(path);
+        ASSERT_NE(pic.surface, nullptr);
+        // The label's full-size box around the screen's middle, where its letters would be.
+        int inked = 0;
+        for (int y = kH / 2 - 30; y < kH / 2 + 30; ++y)
+            for (int x = kW / 2 - 100; x < kW / 2 + 100; ++x) {
+                const Rgba8 p = pic.At(x, y);
+                inked += p.r > 120 && p.g > 120 && p.b < 100;
+            }
+        EXPECT_EQ(inked > 0, c.drawn) << inked << " yellow pixels";
+        GameObject::Destroy(go);
+        Step();
+    }
+}
+
 // A typewriter hides its label (alpha 0) and reveals the letters one by one through the mesh's
 // colours; only pushed colours show.
 TEST_F(RenderTest, TextMeshColoursDrawTheRevealedLettersOfAHiddenLabel) {

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/data/GameData.h"
+#include "game/core/ui/UiLayout.h"
 #include "game/merge/shell/MergeSharedAssets.h"
 #include "game/screens/level_end/StateTimeUp.h"
 
@@ -86,11 +87,8 @@ Yorlan_MergeLostResourceInjecter* Yorlan_MergeLostResourceInjecter::AttachTo(Sta
     icon->rectTransform()->SetSizeDelta({100, 100});
     presenter->_icon = icon->AddComponent<engine::ui::Image>();
     presenter->_icon->raycastTarget = false;
-    auto* label = engine::GameObject::CreateUI("Quantity", &row->transform());
-    label->rectTransform()->SetAnchoredPosition({60, 0});
-    label->rectTransform()->SetSizeDelta({160, 90});
-    presenter->_countText = label->AddComponent<engine::ui::Text>();
-    presenter->_countText->raycastTarget = false;
+    // Written like the stars' count of the same panel, so that "x20" reads at a glance.
+    presenter->_countText = UiLayout::Label(row->transform(), "Quantity", "", {60, 0}, {160, 90});
     injecter->_resourceUIPresenterTemplate = row;
     return injecter;
 }

@@ -243,6 +243,8 @@ void StateGame::OnExit(bool /*isAnim*/) {
         engine::ui::Fade(*image, 0.0f, 0.3f).Clock(engine::TweenClock::Real);
     }
     if (ComboBar* bar = ComboBar::I()) bar->gameObject().SetActive(false);
+    // A lesson's hand stands in the world, not on this screen: it would stay over home.
+    TakeDownWorldHand();
     if (runner && runner->CurrentLevel() != 0 && TransformTimeProgress)
         ExtensionMethods::Hide(*TransformTimeProgress, eDirection::Top,
                                TransformTimeProgressAnchorMin, TransformTimeProgressAnchorMax, {},

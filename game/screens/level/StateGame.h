@@ -253,6 +253,8 @@ private:
     static constexpr float kLessonTextMargin = 16;
     // Puts the booster hand on a point of the level canvas (the frame the runner measures in).
     void PlaceHandAtLevelCanvasPoint(engine::Vec2 at);
+    // Stops the world hand's pulse and gives the hand back to the pool.
+    void TakeDownWorldHand();
     // While the board is being poured the runner refuses Pause and the shop: both show it.
     void SyncTopRightButtons();
     engine::Routine IAddStar(bool fromMatch, engine::Vec3 startPosition);

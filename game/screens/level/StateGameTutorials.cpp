@@ -22,6 +22,7 @@
 #include "game/core/audio/AudioSystem.h"
 #include "game/core/data/GameData.h"
 #include "game/core/pool/GPoolManager.h"
+#include "game/core/state/StateManager.h"
 #include "game/core/ui/UiLayout.h"
 #include "game/core/utils/ExtensionMethods.h"
 #include "game/level/content/BoxManager.h"
@@ -374,7 +375,9 @@ void StateGame::ShowTutorialAnimationOnTransform(const std::string& message,
     if (!target) return;
     engine::Ref<engine::Transform> shown(target);
     Tweens::DelayedCall(this, 0.4f, [this, shown] {
-        if (!shown || !GPoolManager::I()) return;
+        // A player who left the level meanwhile must find no hand over home.
+        StateManager* states = StateManager::IsInstanceValid() ? StateManager::I() : nullptr;
+        if (!shown || !GPoolManager::I() || (states && states->CurrentState() != this)) return;
         engine::GameObject* hand = GPoolManager::I()->Spawn(TutHandSprite);
         if (!hand) return;
         varHandSprite = hand;
@@ -383,10 +386,14 @@ void StateGame::ShowTutorialAnimationOnTransform(const std::string& message,
     });
 }
 
-void StateGame::HideTutorialAnimationOnTransform(std::function<void()> onComplete) {
+void StateGame::TakeDownWorldHand() {
     _sequenceTutHand.Kill();
     if (varHandSprite && GPoolManager::I()) GPoolManager::I()->Despawn(varHandSprite.get());
     varHandSprite.reset();
+}
+
+void StateGame::HideTutorialAnimationOnTransform(std::function<void()> onComplete) {
+    TakeDownWorldHand();
     // The caller's continuation runs even when the screen has gone meanwhile.
     auto hide = engine::Bound(this, [this] {
         if (BoosterTutCanvasgroup) BoosterTutCanvasgroup->gameObject().SetActive(false);

@@ -14,6 +14,7 @@
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
 #include "game/shop/RewardGrant.h"
 #include "game/social/screens/SocialMailManager.h"
+#include "game/social/screens/SocialServiceSupportActions.h"
 
 using EventTracking::ItemType;
 using QVXGameEvent::DynamicReward::GameEventFloatingReward;
@@ -61,11 +62,19 @@ void StateMailBox::OnCloseClicked() {
 void StateMailBox::OnClickRequest() {
     if (StateManager* states = StateManager::I()) states->ExitPopUp();
     SocialMailLayer::OnClickRequest();
+    ShowTheTeamTab();
 }
 
 void StateMailBox::OnClickJoin() {
     if (StateManager* states = StateManager::I()) states->ExitPopUp();
     SocialMailLayer::OnClickJoin();
+    ShowTheTeamTab();
+}
+
+void StateMailBox::ShowTheTeamTab() {
+    // The team layer shows only on a page in view: home moves to its Team tab, as the team
+    // invitation's Join does, so the player sees the team the press was about.
+    SocialServiceSupportActions::OpenGuildAtHome(kOpenTeamDelay);
 }
 
 void StateMailBox::OnReceiveDonate(const std::string& item, int amount) {

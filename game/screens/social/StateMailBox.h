@@ -35,6 +35,10 @@ public:
     static StateMailBox* Create(engine::Transform* parent = nullptr, int sortingOrder = 0);
 
 private:
+    // After the popup has closed, as the team invitation waits before its Join opens the tab.
+    static constexpr float kOpenTeamDelay = 0.2f;
+    static void ShowTheTeamTab();
+
     engine::Vec3 RewardEffectPosition{};
     int donateListener_ = -1;
     engine::TweenHandle removal_;

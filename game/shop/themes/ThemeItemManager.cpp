@@ -325,6 +325,9 @@ ThemeItemManager* ThemeItemManager::Build(engine::GameObject& page) {
     engine::GameObject* view =
         UiLayout::Create("Scroll", root->transform(), {0.5f, 0.5f}, {}, {1000, 1220});
     view->AddComponent<engine::ui::RectMask2D>();
+    // The view takes touches itself, so a drag that starts between two cards, or beside the
+    // last one, scrolls them too.
+    UiLayout::HitArea(*view);
     auto* scroll = view->AddComponent<engine::ui::ScrollRect>();
     scroll->horizontal = false;
     engine::GameObject* content =

@@ -331,6 +331,19 @@ TEST_F(TimeUpTest, TheLossPanelHidesTheOptionsBoardUnderTheTitle) {
               timeUp->Step1PanelTransform()->GetSiblingIndex());
 }
 
+TEST_F(TimeUpTest, TheMergeHeartsOnTheLossPanelReadAsLargeAsTheStarsBesideThem) {
+    auto* injecter = engine::FindObjectOfType<Yorlan_MergeLostResourceInjecter>();
+    ASSERT_NE(injecter, nullptr);
+    ASSERT_NE(injecter->_resourceUIPresenterTemplate, nullptr);
+    auto* hearts = injecter->_resourceUIPresenterTemplate->GetComponent<ResourceUIPresenter>();
+    ASSERT_TRUE(hearts && hearts->_countText);
+    const engine::ui::Text* stars = TimeUpProbe(timeUp).SadStarQuantity();
+    ASSERT_NE(stars, nullptr);
+    // The two rows say the same thing of two rewards: "x20" beside its picture.
+    EXPECT_EQ(hearts->_countText->fontSize, stars->fontSize) << "the hearts' count is unreadable";
+    EXPECT_EQ(hearts->_countText->alignment, stars->alignment);
+}
+
 TEST_F(TimeUpTest, AnOutsideRequestShowsTheLossPanelWithoutStars) {
     LevelStars::SetStarCount(0);
     OpenTimeUp(true, 3);

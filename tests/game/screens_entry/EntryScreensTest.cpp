@@ -81,6 +81,30 @@ TEST_F(EntryScreensTest, JoiningFromTheInvitationClosesItAndShowsTheTeamTab) {
     EXPECT_TRUE(SocialGuildManager::IsGuildShown());
 }
 
+TEST_F(EntryScreensTest, TheMailboxsTeamButtonsCloseItAndShowTheTeamTab) {
+    engine::PlayerPrefs::SetInt("LevelChestReward", 100);
+    BuildHome(19);
+    Add<StateMailBox>();
+    StepSeconds(2);
+    // A player without a team: "Join a team" and "Ask team" both lead to the team page.
+    for (const char* button :
+         {"StateMailBox/Panel/ButtonJoin", "StateMailBox/Panel/ButtonRequest"}) {
+        SCOPED_TRACE(button);
+        home->SwitchToHomeView();
+        StepSeconds(1);
+        sm->LoadPopup("StateMailBox");
+        StepSeconds(1);
+        ASSERT_TRUE(OnTop("StateMailBox"));
+        ASSERT_TRUE(Click(button));
+        StepSeconds(1.5);
+        EXPECT_TRUE(sm->ShowingPopups().empty());
+        EXPECT_EQ(HomeProbe(home).bottomController()->currentItem(),
+                  HomeProbe(home).ItemBottom_Guild().get())
+            << "the mailbox closed onto the home page: no team to join in sight";
+        EXPECT_TRUE(SocialGuildManager::IsGuildShown());
+    }
+}
+
 TEST_F(EntryScreensTest, ATeamGiftGrantsOnlyKnownRewardsUpToTheirCaps) {
     struct Case {
         const char* item;

@@ -110,6 +110,28 @@ TEST_F(PauseRestartTest, HomeKeepsTheSavedLevelAndSendsNoFail) {
     }
 }
 
+TEST_F(PauseRestartTest, HomeFindsNoLessonHandLeftOverFromTheLevel) {
+    struct Case {
+        const char* name;
+        double shownFor;  // seconds of the lesson before Pause and Home
+    } cases[] = {{"the hand is up", 1.0}, {"the hand is still due", 0.1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (states->CurrentStateName() != "Game") PlayLevel();
+        ASSERT_FALSE(runner->DragableObjects().empty());
+        game->ShowTutorialAnimationOnTransform("a lesson",
+                                               &runner->DragableObjects()[0]->transform());
+        StepSeconds(c.shownFor);
+        EXPECT_EQ(engine::GameObject::Find("TutHandSprite(Clone)") != nullptr, c.shownFor > 0.4);
+        OpenPause();
+        pause->OnHomeClicked();
+        StepSeconds(2);
+        ASSERT_EQ(states->CurrentStateName(), "Home");
+        EXPECT_EQ(engine::GameObject::Find("TutHandSprite(Clone)"), nullptr)
+            << "the lesson's hand stands over home";
+    }
+}
+
 TEST_F(PauseRestartTest, TheBackKeyGoesHomeOnlyWhileTheMachineIsIdle) {
     OpenPause();
     states->LoadPopup("RestartConfirm");  // the machine is busy while a popup opens

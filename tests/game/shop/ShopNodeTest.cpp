@@ -6,9 +6,12 @@
 #include "../screens_end/EndScreensFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/input/InputInjector.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiDriver.h"
 #include "game/core/data/GameData.h"
 #include "game/core/utils/TimeFromEventHelper.h"
 #include "game/events/framework/ui/GameEventFloatingReward.h"
@@ -125,6 +128,51 @@ TEST_F(ShopTest, TheBeginnerTitleAndTheCloseAction) {
     states->ExitPopUp();
     StepSeconds(0.5);
     EXPECT_EQ(closed, 1) << "the close action runs once";
+}
+
+TEST_F(ShopTest, TheWholeListScrollsUnderTheFingerWhereverTheDragStarts) {
+    const std::string list = "Shop/Panel/ShopNodeParent/ShopNode/Scroll/PackParent/";
+    struct Case {
+        const char* where;
+        std::string object;  // the drag starts at its centre
+    } cases[] = {
+        {"on a card's coin count", list + "Super/C"},
+        {"on a card's booster picture", list + "Master/BoosterHintIcon"},
+        {"on a Get button", list + "Master/ButtonTake"},
+    };
+    GameData::SetGem(0);
+    Open("Shop");
+    ASSERT_TRUE(Click("Shop/Panel/ShopNodeParent/ShopNode/ButtonMoreOffers"));
+    engine::RectTransform* content = ShopProbe(Node()).PackParent();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        ShopProbe(Node()).Scroll()->SetVerticalNormalizedPosition(1);
+        Step();
+        const float top = content->anchoredPosition.y;
+        engine::GameObject* start = engine::GameObject::Find(c.object);
+        ASSERT_NE(start, nullptr);
+        const engine::Vec2 from = engine::ui::ScreenCenterOf(*start);
+        engine::InputInjector::PointerDown(from);
+        Step();
+        for (int i = 1; i <= 10; ++i) {
+            engine::InputInjector::PointerMove(from + engine::Vec2{0, 30.0f * i});
+            Step();
+        }
+        engine::InputInjector::PointerUp();
+        Step();
+        EXPECT_GT(content->anchoredPosition.y - top, 100) << "the list stayed where it was";
+    }
+    EXPECT_EQ(GameData::GetGem(), 0) << "a drag that starts on a Get button takes nothing";
+}
+
+TEST_F(ShopTest, TheVideoPackShowsTheVideoPictureOnItsButton) {
+    Open("Shop");
+    ASSERT_TRUE(Click("Shop/Panel/ShopNodeParent/ShopNode/ButtonMoreOffers"));
+    engine::GameObject* picture = engine::GameObject::Find(
+        "Shop/Panel/ShopNodeParent/ShopNode/Scroll/PackParent/PackVideo/ButtonTake/VideoImage");
+    ASSERT_NE(picture, nullptr);
+    // The same picture as every other button that plays a rewarded video.
+    EXPECT_EQ(picture->GetComponent<engine::ui::Image>()->sprite.path, "Sprites/UI/video");
 }
 
 }  // namespace

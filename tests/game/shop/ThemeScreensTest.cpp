@@ -7,7 +7,10 @@
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/input/InputInjector.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiDriver.h"
 #include "game/core/data/GameData.h"
 #include "game/screens/home/HomeView_CollectionPanel.h"
 #include "game/shop/themes/ThemeItemManager.h"
@@ -153,6 +156,39 @@ TEST_F(ThemeScreensTest, CardsOpenTheDetailWhenUnlockedAndShakeTheLockOtherwise)
     int covers = 0;
     for (auto& cover : detail->themePieceUI->UiPieces()) covers += cover->gameObject().activeSelf();
     EXPECT_EQ(covers, 7);
+}
+
+TEST_F(ThemeScreensTest, TheCardsScrollUnderAFingerThatStartsBetweenThem) {
+    ShowTab("2047,5", 30);
+    ASSERT_TRUE(Click("Home/Panel/BottomPanel/BottomNavigationBar/Tabs/TabCollection"));
+    StepSeconds(1);
+    ThemeItemManager* tab = Tab();
+    ASSERT_TRUE(tab && tab->spawnedThemeItem.size() >= 2);
+    const engine::Vec2 left = engine::ui::ScreenCenterOf(tab->spawnedThemeItem[0]->gameObject());
+    const engine::Vec2 right = engine::ui::ScreenCenterOf(tab->spawnedThemeItem[1]->gameObject());
+    struct Case {
+        const char* where;
+        engine::Vec2 from;
+    } cases[] = {{"on a card", left}, {"in the gap between two cards", (left + right) * 0.5f}};
+    engine::RectTransform* content = tab->contentParent.get();
+    auto* scroll = content->parent()->gameObject().GetComponent<engine::ui::ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    scroll->inertia = false;  // each drag alone moves the cards
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        const float top = content->anchoredPosition.y;
+        engine::InputInjector::PointerDown(c.from);
+        Step();
+        for (int i = 1; i <= 10; ++i) {
+            engine::InputInjector::PointerMove(c.from + engine::Vec2{0, 30.0f * i});
+            Step();
+        }
+        engine::InputInjector::PointerUp();
+        StepSeconds(1);
+        EXPECT_GT(content->anchoredPosition.y - top, 100) << "the cards stayed where they were";
+        content->SetAnchoredPosition({content->anchoredPosition.x, top});
+        Step();
+    }
 }
 
 TEST_F(ThemeScreensTest, TheInfoPopupOpensByItselfOnlyOnce) {
