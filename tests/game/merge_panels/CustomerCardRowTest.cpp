@@ -35,11 +35,7 @@ class CustomerCardRowTest : public merge_panels::PanelFixture {
 protected:
     void SetUp() override {
         PanelFixture::SetUp();
-        canvas = engine::GameObject::CreateUI("Canvas");
-        canvas->AddComponent<engine::ui::Canvas>();
-        canvas->AddComponent<engine::ui::GraphicRaycaster>();
-        controller = engine::GameObject::Create("UI")->AddComponent<MergeGame::UIController>();
-        controller->_showInitUIFromStart = false;
+        MakeCanvasAndController();
         assets = merge_panels::MakePanelAssets(
             graph, std::make_shared<MergeGame::Board::BoardObjectPresenceList>(),
             std::make_shared<SoSystem::IntegerVariable>(),
@@ -75,8 +71,6 @@ protected:
         return faults;
     }
 
-    engine::GameObject* canvas = nullptr;
-    MergeGame::UIController* controller = nullptr;
     std::shared_ptr<MergeGame::MergePanelAssets> assets;
 };
 

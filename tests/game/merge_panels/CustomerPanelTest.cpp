@@ -423,7 +423,6 @@ protected:
         return true;
     }
 
-    MergeGame::UIController* controller = nullptr;
     std::vector<std::string> told;
 };
 

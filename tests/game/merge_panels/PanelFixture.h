@@ -9,11 +9,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/fx/UIParticleAttractor.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/so/IntegerVariable.h"
 #include "game/merge/core/board/BoardObjectUpgradeGraph.h"
 #include "game/merge/core/toolkit/IntegerVariableToText.h"
+#include "game/merge/core/ui/UIController.h"
 #include "game/merge/shell/UIInforGetter.h"
 #include "support/EngineFixture.h"
 
@@ -84,12 +87,24 @@ protected:
     }
     static bool Shown(const engine::Component* c) { return c && c->gameObject().activeSelf(); }
 
+    // A canvas that takes touches for the panels, and the panel stack's controller, which shows
+    // no panel of its own at start.
+    void MakeCanvasAndController() {
+        canvas = engine::GameObject::CreateUI("Canvas");
+        canvas->AddComponent<engine::ui::Canvas>();
+        canvas->AddComponent<engine::ui::GraphicRaycaster>();
+        controller = engine::GameObject::Create("UI")->AddComponent<MergeGame::UIController>();
+        controller->_showInitUIFromStart = false;
+    }
+
     std::shared_ptr<MergeGame::Board::BoardObjectUpgradeGraph> graph;
     MergeGame::UIInforGetter* ui = nullptr;
     engine::GameObject* hud = nullptr;
     std::shared_ptr<SoSystem::IntegerVariable> hudValues[3];
     MergeGame::IntegerVariableToText* hudTexts[3] = {};
     engine::Transform* hudIcons[3] = {};
+    engine::GameObject* canvas = nullptr;
+    MergeGame::UIController* controller = nullptr;
 };
 
 }  // namespace merge_panels

@@ -35,11 +35,7 @@ class PanelLayoutsTest : public merge_panels::PanelFixture {
 protected:
     void SetUp() override {
         PanelFixture::SetUp();
-        canvas = engine::GameObject::CreateUI("Canvas");
-        canvas->AddComponent<engine::ui::Canvas>();
-        canvas->AddComponent<engine::ui::GraphicRaycaster>();
-        controller = engine::GameObject::Create("UI")->AddComponent<MergeGame::UIController>();
-        controller->_showInitUIFromStart = false;
+        MakeCanvasAndController();
         inventory = engine::GameObject::Create("Inventory")
                         ->AddComponent<MergeGame::MaterialFlowerContainer>();
         inventory->_baseCapacity = 4;
@@ -78,8 +74,6 @@ protected:
         return why;
     }
 
-    engine::GameObject* canvas = nullptr;
-    MergeGame::UIController* controller = nullptr;
     MergeGame::MaterialFlowerContainer* inventory = nullptr;
     std::shared_ptr<MergeGame::MergePanelAssets> assets;
     std::vector<std::string> started;
