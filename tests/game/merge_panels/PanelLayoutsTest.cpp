@@ -78,6 +78,23 @@ protected:
     std::shared_ptr<MergeGame::MergePanelAssets> assets;
     std::vector<std::string> started;
     int served = 0;
+
+    // The customer panel opened on one customer whose order (a level-8 rose) is on the board:
+    // its card, ready to be claimed, or nothing when the panel shows another count of cards.
+    MergeGame::CustomerItem* OpenClaimableCard() {
+        const auto customer = Customer(3, {{"Rose", 8, 1}});
+        const auto rose = Object("Rose", 8, 0, 0);
+        assets->customers->Init({customer});
+        assets->objectPresences->Init({rose}, false);
+        assets->fullMatchObjects->Add(rose, customer);
+        auto* panel = MergeShellPanelLayouts::BuildCustomerPanel(canvas->transform(), assets);
+        ui->_customerPanel = panel;
+        panel->GetComponent<MergeGame::UIPanel>()->Init(controller);
+        panel->OpenCustomerPanelIfNeeded();
+        StepSeconds(0.5);
+        if (panel->ManagedCustomers().size() != 1u) return nullptr;
+        return panel->ManagedCustomers()[0].get();
+    }
 };
 
 TEST_F(PanelLayoutsTest, TheInventoryOpensSetUpAndItsSlotsAndBreedButtonWork) {
@@ -116,26 +133,15 @@ TEST_F(PanelLayoutsTest, TheAlbumShowsItsPageAndSellsItsNextSlot) {
 }
 
 TEST_F(PanelLayoutsTest, ACustomerCardClaimsThroughItsButton) {
-    const auto customer = Customer(3, {{"Rose", 8, 1}});
-    const auto rose = Object("Rose", 8, 0, 0);
-    assets->customers->Init({customer});
-    assets->objectPresences->Init({rose}, false);
-    assets->fullMatchObjects->Add(rose, customer);
-    auto* panel = MergeShellPanelLayouts::BuildCustomerPanel(canvas->transform(), assets);
-    ui->_customerPanel = panel;
-    auto* stack = panel->GetComponent<MergeGame::UIPanel>();
-    stack->Init(controller);
-    panel->OpenCustomerPanelIfNeeded();
-    StepSeconds(0.5);
-    ASSERT_EQ(panel->ManagedCustomers().size(), 1u);
-    MergeGame::CustomerItem* card = panel->ManagedCustomers()[0].get();
+    MergeGame::CustomerItem* card = OpenClaimableCard();
+    ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->_rewardCountText->text, "10");
     ASSERT_EQ(Press(card->ClaimButton()), "");
     EXPECT_EQ(served, 1);
     EXPECT_FALSE(Shown(card->ClaimButton()));
     // Before the first tutorial step the notebook stays hidden.
     EXPECT_FALSE(engine::GameObject::Find("Canvas/CustomerPanel/Notebook/ProgressText"));
-    EXPECT_EQ(panel->_missionProgressText->text, "9/10");
+    EXPECT_EQ(ui->_customerPanel->_missionProgressText->text, "9/10");
 }
 
 // With two pages the album shows two page marks side by side, inside its window, so that the
@@ -184,18 +190,8 @@ TEST_F(PanelLayoutsTest, OnlyAnAlbumEntryWithAFlowerOpensTheInspectPanel) {
 // A card that can be claimed shows its requirement, its reward and its claim button one above
 // the other, none over another, inside the card's background.
 TEST_F(PanelLayoutsTest, AClaimableCardKeepsItsRewardClearOfItsClaimButton) {
-    const auto customer = Customer(3, {{"Rose", 8, 1}});
-    const auto rose = Object("Rose", 8, 0, 0);
-    assets->customers->Init({customer});
-    assets->objectPresences->Init({rose}, false);
-    assets->fullMatchObjects->Add(rose, customer);
-    auto* panel = MergeShellPanelLayouts::BuildCustomerPanel(canvas->transform(), assets);
-    ui->_customerPanel = panel;
-    panel->GetComponent<MergeGame::UIPanel>()->Init(controller);
-    panel->OpenCustomerPanelIfNeeded();
-    StepSeconds(0.5);
-    ASSERT_EQ(panel->ManagedCustomers().size(), 1u);
-    MergeGame::CustomerItem* card = panel->ManagedCustomers()[0].get();
+    MergeGame::CustomerItem* card = OpenClaimableCard();
+    ASSERT_NE(card, nullptr);
     ASSERT_TRUE(Shown(card->ClaimButton()));
     struct Box {
         float l, b, r, t;
