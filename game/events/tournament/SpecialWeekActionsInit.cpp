@@ -1,5 +1,4 @@
 // The game's implementations of the special week's host table.
-#include "engine/core/Find.h"
 #include "engine/core/Log.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/BannerCalculator.h"
@@ -102,7 +101,8 @@ void SpecialWeekActionsInit::Awake() {
         BannerCalculator::HideBannerBackground();
     };
     A::OnShowNoInternet = [] {
-        auto* panel = engine::FindObjectOfType<RestorePanel>();
+        // The overlay is made on first use: home's button may be the first to need it.
+        RestorePanel* panel = RestorePanel::instance();
         if (!panel) return;
         panel->Show("LOADING");
         panel->Hide("Please check\nyour internet connection");

@@ -259,7 +259,8 @@ void YorpTournamentActionRequired::Awake() {
         GrantEventReward(booster, amount, EventTracking::ItemIDSource::Tournament);
     };
     A::ShowPanel = [](const std::string& message) {
-        auto* panel = engine::FindObjectOfType<RestorePanel>();
+        // The overlay is made on first use: the window may open before anything else needed it.
+        RestorePanel* panel = RestorePanel::instance();
         if (!panel) return;
         panel->Show(message.find(NoInternetPanel::kMessage) != std::string::npos
                         ? "Please check\nyour internet connection"

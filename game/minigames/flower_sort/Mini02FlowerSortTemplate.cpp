@@ -52,6 +52,8 @@ using L = UiLayout;
 using engine::Vec2;
 
 constexpr const char* kFlowers = "FlowerSort/Flowers/Flower_";
+// The scale a basket's tag rests at (TileGridSlot's tag effects return it there).
+constexpr float kTagRestScale = 0.25f;
 
 std::string Numbered(const char* base, int n) { return base + std::to_string(n); }
 
@@ -151,23 +153,26 @@ void BuildBasket(engine::GameObject& root) {
         },
         true);
 
+    // The tag rests at a quarter of its size, as the deal's and the refill's scale effects
+    // bring it back to 0.25: its parts are laid out four times as large.
     engine::GameObject* tagObj =
-        L::Create("Tag", root.transform(), {0.5f, 0.5f}, {0, -50}, {120, 56});
+        L::Create("Tag", root.transform(), {0.5f, 0.5f}, {0, -50}, {480, 224});
+    tagObj->transform().SetLocalScale({kTagRestScale, kTagRestScale, kTagRestScale});
     parts.tagRect = tagObj->rectTransform();
     engine::GameObject* tagGlow =
-        L::Create("TagGlow", tagObj->transform(), {0.5f, 0.5f}, {0, 0}, {180, 110});
+        L::Create("TagGlow", tagObj->transform(), {0.5f, 0.5f}, {0, 0}, {720, 440});
     L::Picture(*tagGlow, "FlowerSort/Glow")->color = {1, 0.95f, 0.5f, 1};
     tagGlow->SetActive(false);
     parts.tagGlowObj = tagGlow;
     engine::GameObject* label =
-        L::Create("Label", tagObj->transform(), {0.5f, 0.5f}, {0, 0}, {120, 56});
+        L::Create("Label", tagObj->transform(), {0.5f, 0.5f}, {0, 0}, {480, 224});
     L::Picture(*label, "FlowerSort/Tag");
     engine::GameObject* icon =
-        L::Create("Icon", tagObj->transform(), {0.5f, 0.5f}, {-30, 0}, {46, 46});
+        L::Create("Icon", tagObj->transform(), {0.5f, 0.5f}, {-120, 0}, {184, 184});
     parts.imgColorNeedSprite = L::Picture(*icon, "FlowerSort/FlowerIcon/FlowerIcon_1");
-    parts.flowerIdTmp = L::Label(tagObj->transform(), "IdText", "", {-30, -24}, {40, 20}, 14);
+    parts.flowerIdTmp = L::Label(tagObj->transform(), "IdText", "", {-120, -96}, {160, 80}, 56);
     parts.flowerIdTmp->color = {0.45f, 0.3f, 0.2f, 1};
-    parts.flowerCountTmp = L::Label(tagObj->transform(), "CountText", "", {22, 0}, {60, 44}, 32);
+    parts.flowerCountTmp = L::Label(tagObj->transform(), "CountText", "", {88, 0}, {240, 176}, 128);
     parts.flowerCountTmp->color = {0.45f, 0.25f, 0.12f, 1};
 
     parts.ribbon = Effect(root.transform(), "Ribbon", {0, -50}, {150, 60},

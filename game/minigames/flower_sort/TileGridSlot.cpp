@@ -182,10 +182,11 @@ void TileGridSlot::ShowBasketGlow(bool isShow) {
 
 void TileGridSlot::PlayTagShakeEffect(float duration) {
     if (!_parts.tagRect) return;
-    // A new shake replaces one still running, from the tag's resting angle.
-    engine::Tweens::Kill(*_parts.tagRect);
+    // A new shake replaces one still running, from the tag's resting angle. Only the shake:
+    // a scale effect under way (the deal's, the fill's, the refill's) must reach its end.
+    _tagShake.Kill();
     _parts.tagRect->SetLocalEulerAngles({0, 0, 0});
-    engine::Tweens::PunchRotation(*_parts.tagRect, {0, 0, 10}, duration, 3, 1);
+    _tagShake = engine::Tweens::PunchRotation(*_parts.tagRect, {0, 0, 10}, duration, 3, 1);
 }
 
 void TileGridSlot::PlayTagScaleEffect(float scale, float duration) {
@@ -194,8 +195,14 @@ void TileGridSlot::PlayTagScaleEffect(float scale, float duration) {
 
 void TileGridSlot::PlayOnce(engine::SkeletonAnimation* fx, const char* name, bool loop) {
     if (!fx) return;
-    fx->AnimationState().SetAnimation(0, name, loop);
+    auto entry = fx->AnimationState().SetAnimation(0, name, loop);
     fx->gameObject().SetActive(true);
+    // An effect's picture stands for its clip: once a single run ends, nothing of it is drawn.
+    engine::Ref<engine::SkeletonAnimation> held(fx);
+    if (entry && !loop)
+        entry->Complete = [held](engine::TrackEntry&) {
+            if (engine::SkeletonAnimation* f = held.get()) f->gameObject().SetActive(false);
+        };
 }
 
 void TileGridSlot::PlayRibbonEffect() {

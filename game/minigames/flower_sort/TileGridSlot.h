@@ -9,6 +9,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "engine/fx/SkeletonAnimation.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/EventHandlers.h"
 #include "game/minigames/flower_sort/FlowerColorType.h"
 
@@ -65,6 +66,7 @@ public:
     void RemapCopiedReferences(const engine::CopyMap& copies) override {
         copies.Remap(_parts.basketGlowObj);
         copies.Remap(_parts.tagGlowObj);
+        _tagShake = {};  // the original's shake is not the copy's
     }
 
 private:
@@ -89,6 +91,7 @@ private:
     std::vector<engine::Ref<engine::GameObject>> _positions;
     engine::Ref<engine::GameObject> _thirdPosition;
     Parts _parts;
+    engine::TweenHandle _tagShake;
 };
 
 }  // namespace MiniGames::M02FS

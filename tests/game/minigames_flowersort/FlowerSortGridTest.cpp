@@ -244,6 +244,51 @@ TEST_F(FlowerSortGridTest, ABasketTakesItsIdUntilFullThenRefusesUntilItIsRefille
     Exit();
 }
 
+// A tag rests at 0.25 after the deal, and comes back there after a fill, even when it is shaken
+// while it shrinks or grows back (a shake must not stop a scale effect); the fill's burst ends.
+TEST_F(FlowerSortGridTest, ABasketsTagComesBackToItsRestingSizeAfterAFillAndItsBurstEnds) {
+    Screen(1080, 1920);
+    Load({.minFlowers = 2, .maxFlowers = 2});
+    StepSeconds(2.5);
+    auto scaleOf = [](TileGridSlot* s) { return s->GetParts().tagRect->localScale().x; };
+    auto shownWidth = [](const engine::RectTransform* t) {
+        engine::Vec3 c[4];
+        t->GetWorldCorners(c);
+        return (c[2] - c[1]).Length();
+    };
+    for (int x = 0; x < 3; ++x)
+        for (int y = 0; y < 3; ++y) {
+            const TileGridSlot::Parts& parts = Slot(x, y)->GetParts();
+            EXPECT_FLOAT_EQ(scaleOf(Slot(x, y)), 0.25f) << x << y;
+            // At rest the tag reads across most of its basket.
+            const float ratio = shownWidth(parts.tagRect) / shownWidth(parts.basketRect);
+            EXPECT_GT(ratio, 0.6f) << x << y;
+            EXPECT_LT(ratio, 1.2f) << x << y;
+        }
+    TileGridSlot* slot = Slot(1, 0);
+    // An idle shake while the full basket's tag shrinks: hidden until the refill brings it back.
+    ASSERT_TRUE(Drop(slot, slot->FlowerId()));
+    ASSERT_TRUE(Drop(slot, slot->FlowerId()));
+    StepSeconds(0.35);
+    slot->PlayTagShakeEffect(3);
+    StepSeconds(0.65);
+    EXPECT_FLOAT_EQ(scaleOf(slot), 0) << "the full basket's tag stays in sight";
+    StepSeconds(2.5);
+    EXPECT_FLOAT_EQ(scaleOf(slot), 0.25f);
+    // The fill's burst is over by now: its glow no longer covers the basket.
+    EXPECT_FALSE(slot->GetParts().flowerBurst->gameObject().activeSelf());
+    EXPECT_FALSE(slot->GetParts().explosion->gameObject().activeSelf());
+    // A drop on the refilled basket while its tag grows back.
+    ASSERT_TRUE(Drop(slot, slot->FlowerId()));
+    ASSERT_TRUE(Drop(slot, slot->FlowerId()));
+    StepSeconds(2.4);
+    ASSERT_EQ(slot->CurrentFlowerIndex(), 0);
+    EXPECT_TRUE(Drop(slot, slot->FlowerId()));
+    StepSeconds(1);
+    EXPECT_FLOAT_EQ(scaleOf(slot), 0.25f) << "the refilled basket's tag stopped short";
+    Exit();
+}
+
 TEST_F(FlowerSortGridTest, TheTutorialBasketAsksForIdOneAtEveryDealOfATutorialLevel) {
     Screen(1080, 1920);
     Load({.start = 5, .end = 12, .minFlowers = 1, .maxFlowers = 1, .tutorial = true});

@@ -59,15 +59,16 @@ protected:
         HostFixture::TearDown();
     }
     // Loads level 1 (marked for the tutorial) or 2 and steps until the spawner has started.
-    void Load(bool tutorialLevel, bool doneBefore) {
+    // Baskets ask for `flowers` each (one drop fills the tutorial basket when 1).
+    void Load(bool tutorialLevel, bool doneBefore, int flowers = 2) {
         std::vector<flower_sort_test::Level> levels;
         for (int level : {1, 2})
             levels.push_back({.level = level,
                               .tutorial = level == 1,
                               .seconds = kTime,
                               .goal = kGoal,
-                              .minFlowers = 2,
-                              .maxFlowers = 2,
+                              .minFlowers = flowers,
+                              .maxFlowers = flowers,
                               .lastFlower = 6});
         WriteLevels(levels);
         game = HostFixture::Load(tutorialLevel ? "1" : "2");
@@ -313,6 +314,44 @@ TEST_F(FlowerSortTutorialTest, TheAcceptedDropShowsTheGoalAndATapStartsPlayAndIs
     for (int i = 0; i < 600 && !NextItemsSpawnManager::I()->IsSpawning(); ++i) Step();
     EXPECT_EQ(Tutorial()->TutorialStep(), 0);
     EXPECT_FALSE(EndGameManager::I()->IsTouchBlocked());
+    EXPECT_TRUE(TimerManager::I()->IsCountingDown());
+}
+
+// When the tutorial's one drop fills its basket, the basket empties and asks again as any full
+// basket does: its tag comes back at the size of the tags of the baskets around it, before and
+// after the tap that starts play.
+TEST_F(FlowerSortTutorialTest, ABasketTheTutorialDropFillsIsRefilledAndAsksAgain) {
+    Load(true, false, 1);
+    ToTheSecondStep();
+    TileGridSlot* basket = GridManager::I()->TutorBasketObj()->GetComponent<TileGridSlot>();
+    EXPECT_EQ(PlayerDataManager::I()->PlayerLocalData()->currentBasketCollected, 1);
+    const engine::RectTransform* tag = basket->GetParts().tagRect;
+    const engine::RectTransform* other =
+        GridManager::I()->BasketAt(0, 0)->GetComponent<TileGridSlot>()->GetParts().tagRect;
+    ASSERT_NE(tag, nullptr);
+    ASSERT_NE(other, nullptr);
+    auto shownWidth = [](const engine::RectTransform* t) {
+        engine::Vec3 c[4];
+        t->GetWorldCorners(c);
+        return (c[2] - c[1]).Length();
+    };
+    struct Moment {
+        const char* name;
+        bool tapFirst;
+    };
+    for (const Moment m : {Moment{"in the second step", false}, Moment{"in play", true}}) {
+        SCOPED_TRACE(m.name);
+        if (m.tapFirst) Tap({900, 300});
+        StepSeconds(3);  // the full-basket effect, the refill and the tag's return
+        EXPECT_EQ(basket->CurrentFlowerIndex(), 0);
+        EXPECT_EQ(basket->FlowerId(), 1);
+        EXPECT_EQ(basket->FlowerCount(), 1);
+        EXPECT_GT(shownWidth(other), 0);
+        EXPECT_NEAR(shownWidth(tag), shownWidth(other), 0.01f)
+            << "the refilled basket's tag is not the size of the others";
+        ASSERT_EQ(basket->FlowersList().size(), 1u);
+        EXPECT_FALSE(basket->FlowersList()[0]->activeSelf()) << "a flower shows in the basket";
+    }
     EXPECT_TRUE(TimerManager::I()->IsCountingDown());
 }
 

@@ -8,8 +8,10 @@
 #include "../screens_end/EndScreensFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdsManager.h"
 #include "game/core/data/GameData.h"
 #include "game/core/state/GameStateTitle.h"
 #include "game/core/state/GameStateTitleDetail.h"
@@ -22,6 +24,7 @@
 #include "game/minigames/host/YorpMiniGameUI.h"
 #include "game/minigames/host/YorpMiniGameWinPanel.h"
 #include "game/screens/modes/StateMiniGame.h"
+#include "sdk/ads/LocalAdMediation.h"
 #include "support/level/RemoteValues.h"
 
 namespace {
@@ -204,6 +207,60 @@ TEST_F(YorpMiniGameUITest, AContinueForARewardedVideoRevives) {
     EXPECT_EQ(game->revives, 1);
     EXPECT_TRUE(Logged("Game Bonus_2_Points"));
     EXPECT_TRUE(ui->askForContinuePanel->didContinueClicked);
+}
+
+// A video closed before its reward leaves the continue and the doubled claim undone: no revive,
+// no coins, the coin and claim buttons still there; the video button hides while no video is
+// ready and comes back by itself once the next one has loaded.
+TEST_F(YorpMiniGameUITest, AVideoClosedBeforeItsRewardLeavesTheChoiceOpenUntilTheNextVideo) {
+    struct Case {
+        const char* panel;
+        bool win;
+    };
+    for (const Case c : {Case{"AskForContinuePanel", false}, Case{"WinPanel", true}}) {
+        SCOPED_TRACE(c.panel);
+        ASSERT_TRUE(RewardedReady());
+        CountingGame* game = Play();
+        ASSERT_NE(game, nullptr);
+        const int coins = GameData::GetGem();
+        if (c.win) {
+            ui->EndGame(true);
+            StepSeconds(0.6);
+        } else {
+            Lose();
+        }
+        engine::ui::Button* video = c.win ? ui->winPanel->claimX2Button.get()
+                                          : ui->askForContinuePanel->continueByVideoButton.get();
+        engine::ui::Button* other = c.win ? ui->winPanel->claimButton.get()
+                                          : ui->askForContinuePanel->continueByCoinButton.get();
+        ASSERT_TRUE(video->gameObject().activeSelf());
+        sdk::LocalAdMediation& mediation = sdk::LocalAdMediation::Shared();
+        mediation.SetClosedBeforeReward(true);
+        mediation.SetLoadDelay(sdk::AdFormat::Rewarded, 6);  // no next video for a while
+        const std::string path =
+            std::string(kShell) + c.panel + (c.win ? "/ClaimX2" : "/ContinueByVideo");
+        ASSERT_TRUE(Click(path));
+        // The video plays for a second, is closed, and the ad layer waits 2 s for a late reward.
+        StepSeconds(3.5);
+        mediation.SetClosedBeforeReward(false);
+        mediation.SetLoadDelay(sdk::AdFormat::Rewarded, 0.5);
+        EXPECT_EQ(game->revives, 0);
+        EXPECT_FALSE(ui->askForContinuePanel->didContinueClicked);
+        EXPECT_FALSE(ui->winPanel->didClaimReward);
+        EXPECT_EQ(GameData::GetGem(), coins);
+        if (c.win) EXPECT_EQ(ui->winPanel->textQuantity->text, "+100");
+        EXPECT_TRUE(other->gameObject().activeSelf());
+        ASSERT_FALSE(AdsManager::IsRewardAvailable());
+        EXPECT_FALSE(video->gameObject().activeSelf()) << "a video button without a video";
+        for (int i = 0; i < 600 && !AdsManager::IsRewardAvailable(); ++i) Step();
+        ASSERT_TRUE(AdsManager::IsRewardAvailable());
+        StepSeconds(2.1);  // the panel looks again every 2 s
+        EXPECT_TRUE(video->gameObject().activeSelf());
+        EXPECT_TRUE(Presenting(c.win ? static_cast<YorpMiniGameUIPanel*>(ui->winPanel.get())
+                                     : ui->askForContinuePanel.get()));
+        ui->ExitGame(ui->currentPanel.get());
+        StepSeconds(1);
+    }
 }
 
 TEST_F(YorpMiniGameUITest, ClaimPressedTwiceGrantsTheRewardOnceAndLeavesAsPlayed) {

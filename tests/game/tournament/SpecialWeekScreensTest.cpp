@@ -27,6 +27,7 @@
 #include "game/core/data/GameData.h"
 #include "game/core/firebase/FirebaseRemoteConfigMgr.h"
 #include "game/core/loader/GameScenes.h"
+#include "game/core/overlays/RestorePanel.h"
 #include "game/core/state/GameStateBackgroundDetail.h"
 #include "game/core/state/StateManager.h"
 #include "game/events/tournament/SpecialWeekButton.h"
@@ -535,6 +536,20 @@ TEST_F(SpecialWeekScreensTest, TheGamesGrantAddsCoinsAndBoosters) {
             ++claims;
     EXPECT_EQ(claims, 7);
     EXPECT_EQ(A::GetCurrentLevel(), GameData::GetCurrentLevel());
+}
+
+// Offline, the week's button and Play show the connection notice on the busy overlay, made for
+// it when nothing made one before (home's button before any level).
+TEST_F(SpecialWeekScreensTest, TheConnectionNoticeShowsWithoutAnEarlierOverlay) {
+    engine::GameObject::Create("SpecialWeekActionsInit")->AddComponent<SpecialWeekActionsInit>();
+    Step();
+    ASSERT_EQ(engine::FindObjectOfType<RestorePanel>(), nullptr);
+    A::OnShowNoInternet();
+    Step();
+    RestorePanel* overlay = engine::FindObjectOfType<RestorePanel>();
+    ASSERT_NE(overlay, nullptr) << "the notice has no overlay to show on";
+    EXPECT_TRUE(overlay->IsShowing());
+    EXPECT_EQ(overlay->txtRestoreStatus->text, "Please check\nyour internet connection");
 }
 
 class SpecialWeekInGameSceneTest : public testing_support::EngineFixture {

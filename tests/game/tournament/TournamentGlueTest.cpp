@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/ui/Button.h"
@@ -14,6 +15,7 @@
 #include "game/core/firebase/FirebaseRemoteConfigMgr.h"
 #include "game/core/overlays/RestorePanel.h"
 #include "game/events/tournament/TournamentGlue.h"
+#include "game/events/tournament/TournamentSimulation.h"
 #include "game/events/tournament/TournamentTester.h"
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
 #include "game/social/services/SocialCommon.h"
@@ -175,6 +177,26 @@ TEST_F(TournamentGlueTest, TheGamesCallbacksGrantCoinsAndBoostersAndTrackThem) {
     ASSERT_FALSE(records.empty());
     EXPECT_EQ(records.back().name, "StarTournament_Claim");
     EXPECT_EQ(std::get<int64_t>(records.back().params.at("location")), 2);
+}
+
+// Offline, the window's data refresh shows the connection notice for 2 s on the busy overlay,
+// also when no overlay was made before (the window opened straight from home).
+TEST_F(TournamentGlueTest, TheConnectionNoticeShowsOfflineWithoutAnEarlierOverlay) {
+    engine::GameObject::Create("Host")->AddComponent<YorpTournamentActionRequired>();
+    auto* notice = engine::GameObject::Create("Notice")->AddComponent<NoInternetPanel>();
+    Step();
+    ASSERT_EQ(engine::FindObjectOfType<RestorePanel>(), nullptr);
+    engine::Network::SetReachabilitySource(
+        [] { return engine::NetworkReachability::NotReachable; });
+    EXPECT_FALSE(notice->CheckForInternet());
+    engine::Network::SetReachabilitySource(nullptr);
+    Step();
+    RestorePanel* overlay = engine::FindObjectOfType<RestorePanel>();
+    ASSERT_NE(overlay, nullptr) << "the notice has no overlay to show on";
+    EXPECT_TRUE(overlay->IsShowing());
+    EXPECT_EQ(overlay->txtRestoreStatus->text, "Please check\nyour internet connection");
+    StepSeconds(2.2);
+    EXPECT_FALSE(overlay->IsShowing());
 }
 
 // The sample binding grants nothing and answers its own level, and nothing once it is gone.
