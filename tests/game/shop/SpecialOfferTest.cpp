@@ -1,18 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "../screens_end/EndScreensFixture.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/input/InputInjector.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/data/GameData.h"
+#include "game/core/loader/GameScenes.h"
+#include "game/core/state/StateManager.h"
+#include "game/core/utils/TimeFromEventHelper.h"
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
+#include "game/screens/home/StateGuildAutoShow.h"
 #include "game/shop/ShopNode.h"
 #include "game/shop/SpecialOfferController.h"
 #include "game/shop/StateRewardAnim.h"
 #include "game/shop/StateSpecialOffer.h"
+#include "support/EngineFixture.h"
 #include "tests/support/screens/ShopProbe.h"
 
 namespace {
@@ -151,6 +159,85 @@ TEST_F(SpecialOfferTest, ARunOutWindowHidesTheButtonUntilTheNextLaunch) {
     SpecialOfferController::I()->Awake();
     EXPECT_EQ(PlayerPrefs::GetInt(Offer::refreshTime, -1), 1);
     EXPECT_GT(SpecialOfferController::I()->TimeToNextSpecialOffer().TotalHours(), 47.9);
+}
+
+// A returning player whose last special offer opened by itself yesterday: today's home entry
+// opens it again, and once closed by its close button or the back key it is gone for good: off
+// the popup stack, off the screen, and the taps reach home's buttons again.
+class SpecialOfferNextDayTest : public testing_support::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        PlayerPrefs::SetInt("level", 14);
+        PlayerPrefs::SetInt("LevelChestReward", 100);  // no chest due
+        const engine::DateTime yesterday =
+            engine::DateTime::UtcNow() - engine::TimeSpan::FromHours(24);
+        PlayerPrefs::SetString("AutoShowSpecialOffer", std::to_string(yesterday.ToBinary()));
+        TimeFromEventHelper::OnEventExecute("AutoShowPiggyBank");
+        StateGuildAutoShow::DidShowInThisSeasion() = true;
+        GameScenes::Register();
+        engine().scenes().LoadScene(GameScenes::kGameScene);
+        Step(3);
+        states = StateManager::I();
+        ASSERT_NE(states, nullptr);
+    }
+    std::vector<std::string> Stack() const {
+        std::vector<std::string> out;
+        for (auto& p : states->ShowingPopups())
+            if (p) out.push_back(p->gameObject().name());
+        return out;
+    }
+    // Steps until pred holds, at most `limit` seconds of frames; whether it came to hold.
+    bool Until(const std::function<bool()>& pred, int limit = 10) {
+        for (int i = 0; i < limit * 60 && !pred(); ++i) Step();
+        return pred();
+    }
+    StateManager* states = nullptr;
+
+public:
+    void CloseByItsButton() {
+        EXPECT_TRUE(
+            Click("ScreensCanvas/StateSpecialOffer/Panel/Title/GameStateTitle(Clone)/ButtonClose"));
+    }
+    void PressBack() {
+        engine::InputInjector::KeyDown(engine::KeyCode::Escape);
+        Step();
+        engine::InputInjector::KeyUp(engine::KeyCode::Escape);
+        Step();
+    }
+};
+
+TEST_F(SpecialOfferNextDayTest, ClosingTheOfferThatOpenedItselfGivesHomeItsTapsBack) {
+    struct Case {
+        const char* how;
+        std::function<void(SpecialOfferNextDayTest&)> close;
+    };
+    const Case cases[] = {
+        {"close button", [](SpecialOfferNextDayTest& t) { t.CloseByItsButton(); }},
+        {"back key", [](SpecialOfferNextDayTest& t) { t.PressBack(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        TearDown();
+        SetUp();
+        const auto offerOpen = [&] {
+            return !states->IsBusy() && Stack() == std::vector<std::string>{"StateSpecialOffer"};
+        };
+        ASSERT_TRUE(Until(offerOpen)) << "the day's offer opens by itself over home";
+        GameState* offer = states->FindPopupByName("StateSpecialOffer");
+
+        c.close(*this);
+        ASSERT_TRUE(Until([&] { return !states->IsBusy() && Stack().empty(); }));
+        EXPECT_FALSE(offer->CanvasEnabled());
+        EXPECT_FALSE(states->IsShieldOn());
+
+        StepSeconds(1);  // the rest of the entry's sequence finds nothing more to open
+        EXPECT_TRUE(Stack().empty());
+        ASSERT_TRUE(Click("ScreensCanvas/Home/Panel/Pages/HomePage/ButtonPiggyBank"));
+        EXPECT_TRUE(Until([&] {
+            return !states->IsBusy() && Stack() == std::vector<std::string>{"StatePiggyBank"};
+        })) << "home's button opens its popup";
+    }
 }
 
 }  // namespace
