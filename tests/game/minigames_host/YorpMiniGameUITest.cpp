@@ -248,7 +248,9 @@ TEST_F(YorpMiniGameUITest, AVideoClosedBeforeItsRewardLeavesTheChoiceOpenUntilTh
         EXPECT_FALSE(ui->askForContinuePanel->didContinueClicked);
         EXPECT_FALSE(ui->winPanel->didClaimReward);
         EXPECT_EQ(GameData::GetGem(), coins);
-        if (c.win) EXPECT_EQ(ui->winPanel->textQuantity->text, "+100");
+        if (c.win) {
+            EXPECT_EQ(ui->winPanel->textQuantity->text, "+100");
+        }
         EXPECT_TRUE(other->gameObject().activeSelf());
         ASSERT_FALSE(AdsManager::IsRewardAvailable());
         EXPECT_FALSE(video->gameObject().activeSelf()) << "a video button without a video";
