@@ -20,11 +20,10 @@ public:
     static void SetDpi(float dpi);
     static void SetSafeArea(Rect area);
 
-    // The size in pixels of the picture the screen is drawn into, which scales the screen to
-    // fit (a window sets it while open); 0 x 0 while nothing draws.
-    static void SetDrawnSize(int width, int height);
-    // Picture pixels per screen pixel, the same along both axes: the screen fitted whole into
-    // the drawn picture, as SDL's logical size fits it. 1 while nothing draws.
+    // Picture pixels per screen pixel of the picture the screen is drawn into, the same along
+    // both axes (a window sets it from its renderer's fit of the screen while open; 1 while
+    // nothing draws).
+    static void SetDrawnScale(float scale);
     static float DrawnScale();
 
     static void ResetForTests();
@@ -35,7 +34,7 @@ private:
         int height = 1920;
         float dpi = 420.0f;
         std::optional<Rect> safeArea;
-        int drawnWidth = 0, drawnHeight = 0;
+        float drawnScale = 1;
     };
     static State& Current();
 };

@@ -36,8 +36,8 @@ Vec2 ToScreen(float x, float y) {
     return {std::clamp(x, 0.0f, w), std::clamp(h - y, 0.0f, h)};
 }
 
-// The window whose picture size the Screen holds: the last to draw (or open). A window closed
-// after another opened leaves the other's size in place.
+// The window whose picture scale the Screen holds: the last to draw (or open). A window closed
+// after another opened leaves the other's scale in place.
 const Window* drawnBy = nullptr;
 
 bool OffscreenDriver(std::string_view driver) { return driver == "offscreen" || driver == "dummy"; }
@@ -136,7 +136,9 @@ std::unique_ptr<Window> Window::Open(Engine& engine, const WindowOptions& option
                   (info.flags & SDL_RENDERER_PRESENTVSYNC) ? " with vsync" : "");
     SDL_SetRenderDrawBlendMode(w->sdl_, SDL_BLENDMODE_BLEND);
     w->renderer_ = std::make_unique<Renderer>(w->sdl_, w->surface_);
-    w->NoteDrawnSize();
+    // The screen's fit into the window from the start, as the first draw would set it.
+    SDL_RenderSetLogicalSize(w->sdl_, Screen::Width(), Screen::Height());
+    w->NoteDrawnScale();
     // The UI lays itself out in the Render phase: install that first so a frame draws the
     // layout of the same frame.
     ui::EventSystem::EnsureInstalled();
@@ -151,7 +153,7 @@ Window::~Window() {
         engine_->RemoveHook(hook_);
     renderer_.reset();
     if (drawnBy == this) {
-        Screen::SetDrawnSize(0, 0);
+        Screen::SetDrawnScale(1);
         drawnBy = nullptr;
     }
     if (sdl_) SDL_DestroyRenderer(sdl_);
@@ -160,10 +162,11 @@ Window::~Window() {
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-void Window::NoteDrawnSize() {
-    int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(sdl_, &w, &h) != 0) return;
-    Screen::SetDrawnSize(w, h);
+void Window::NoteDrawnScale() {
+    // SDL fits the screen's logical size into the output; its scale is the same on both axes.
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(sdl_, &sx, &sy);
+    Screen::SetDrawnScale(sx);
     drawnBy = this;
 }
 
@@ -172,8 +175,8 @@ void Window::Draw() { DrawTaken(DrawnStateFingerprint(*renderer_)); }
 void Window::DrawTaken(uint64_t fingerprint) {
     lastFingerprint_ = fingerprint;
     mustDraw_ = false;
-    NoteDrawnSize();
     renderer_->DrawFrame();
+    NoteDrawnScale();
     SDL_RenderPresent(sdl_);
     ++framesDrawn_;
 }

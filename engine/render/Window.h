@@ -80,8 +80,8 @@ private:
     // Draws the state whose fingerprint was just taken.
     void DrawTaken(uint64_t fingerprint);
     void UpdateBackground();
-    // Tells the Screen the size of the picture it is drawn into (a resize changes it).
-    void NoteDrawnSize();
+    // Tells the Screen the scale of the picture it is drawn into (a resize changes it).
+    void NoteDrawnScale();
 
     Engine* engine_ = nullptr;
     int hook_ = 0;
