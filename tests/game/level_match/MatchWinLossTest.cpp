@@ -286,6 +286,41 @@ INSTANTIATE_TEST_SUITE_P(
         ConditionCase{"six_tiles_left", false, true, -1, 10, "remain_objects_greater_than_6"}),
     [](const testing::TestParamInfo<ConditionCase>& info) { return std::string(info.param.name); });
 
+// The level canvas carries the "Ad will appear in Ns" counter: off screen while the next in-level
+// ad is far, slid in with the seconds left once it is 6 s or less away.
+TEST_F(MatchFixture, TheLevelCanvasCountsDownTheLastSecondsBeforeAnAdBreak) {
+    TrackingManager::instance();
+    Step();
+    engine::Network::SetOffline(false);
+    sdk::LocalAdMediation::Shared().SetFill(sdk::AdFormat::Interstitial, true);
+    StartLevel(9, {"A", "A", "A", "B", "B", "B", "C", "C", "C"});
+    AdBreakCountDown* counter = AdBreakCountDown::Instance();
+    ASSERT_NE(counter, nullptr);
+    ASSERT_EQ(counter->transform().parent(), runner->GetLevelCanvas());
+    const engine::RectTransform& rect = *counter->gameObject().rectTransform();
+
+    const float gameplay = FirebaseRemoteConfigMgr::timeBetween2IntersGameplay;
+    states->SetInterGeneralTimerCounter(FirebaseRemoteConfigMgr::timeBetween2IntersGeneral + 100);
+    runner->Clock().IntersTimeCounter(gameplay - 30);
+    StepSeconds(1.0);
+    EXPECT_FALSE(counter->IsCounting());
+    EXPECT_EQ(rect.anchoredPosition.x, counter->hiddenAnchor.x);
+
+    runner->Clock().IntersTimeCounter(gameplay - 5.2f);
+    StepSeconds(1.5);
+    EXPECT_TRUE(counter->IsCounting());
+    // Checked every half second, so it last read 4.2 to 3.7 s left, or 4.7 s.
+    const std::string shown = counter->CurrentText();
+    EXPECT_TRUE(shown == "Ad will appear in 4s" || shown == "Ad will appear in 5s") << shown;
+    EXPECT_EQ(rect.anchoredPosition.x, counter->shownAnchor.x);
+
+    // After the ad the counters start again and the counter slides away.
+    AdsGameHooks::ResetInterTimeCounter(false);
+    StepSeconds(1.0);
+    EXPECT_FALSE(counter->IsCounting());
+    EXPECT_EQ(rect.anchoredPosition.x, counter->hiddenAnchor.x);
+}
+
 TEST_F(MatchFixture, AdCountersResetAndForcedDue) {
     StartLevel(9, {"A", "B"});
     runner->Clock().IntersTimeCounter(50);

@@ -20,6 +20,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdBreakCountDown.h"
 #include "game/core/loader/GameScenes.h"
 #include "game/core/state/StateManager.h"
 #include "game/events/challenges/ButterflyLogicManager.h"
@@ -128,6 +129,24 @@ engine::ui::Text* MakeTimeText(engine::RectTransform& clock) {
     return text;
 }
 
+// The "Ad will appear in Ns" tab at the level canvas's right edge. It waits off screen until an
+// in-level ad is a few seconds away; the runner puts it at the height of its board point.
+void MakeAdBreakCountDown(engine::RectTransform& canvas) {
+    auto* go = engine::GameObject::CreateUI("AdBreakCountDown", &canvas);
+    auto* rt = go->rectTransform();
+    rt->anchorMin = {1, 0.5f};
+    rt->anchorMax = {1, 0.5f};
+    rt->pivot = {1, 0.5f};
+    rt->SetSizeDelta({480, 90});
+    auto* label = engine::GameObject::CreateUI("Text", rt);
+    label->rectTransform()->SetSizeDelta({460, 90});
+    auto* text = label->AddComponent<engine::ui::Text>();
+    text->fontSize = 44;
+    text->alignment = engine::ui::TextAnchor::MiddleCenter;
+    text->raycastTarget = false;
+    AdBreakCountDown::SetInstance(go->AddComponent<AdBreakCountDown>());
+}
+
 }  // namespace
 
 float LevelScene::SlotSpacing(int slots) {
@@ -196,6 +215,7 @@ LevelScene::Rig LevelScene::BuildRig() {
     topLimit->anchorMin = {0.5f, 1};
     topLimit->anchorMax = {0.5f, 1};
     topLimit->SetAnchoredPosition({0, -260});
+    MakeAdBreakCountDown(*canvasRect);
 
     auto* runnerObject = engine::GameObject::Create("GameManager");
     GameManager* runner = runnerObject->AddComponent<GameManager>();
