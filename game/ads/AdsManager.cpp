@@ -307,6 +307,11 @@ void AdsManager::RequestPostBidBanner(double revenue) {
 void AdsManager::OnPostBidBanner(PB::PostBidPartner* winner) {
     auto* pb = PB::PostBidManager::I();
     if (!pb) return;
+    if (!_bannerWanted) {
+        // A screen hid the banner while the auction ran: neither banner comes back over it.
+        pb->HideBannerAds(nullptr);
+        return;
+    }
     if (!winner) {
         if (HasAdapter()) Mediation().ShowBanner();
         pb->HideBannerAds(nullptr);
@@ -471,11 +476,13 @@ std::string AdsManager::GetCurrentAdContainerId(AdsType adFormat) {
 
 void AdsManager::ShowBanner() {
     if (IsAdsRemoved() || !HasAdapter()) return;
+    Live()->_bannerWanted = true;
     Mediation().ShowBanner();
     if (auto* pb = PB::PostBidManager::I()) pb->HideBannerAds(nullptr);
 }
 
 void AdsManager::HideBanner() {
+    if (AdsManager* m = Live()) m->_bannerWanted = false;
     if (!HasAdapter()) return;
     Mediation().HideBanner();
     if (auto* pb = PB::PostBidManager::I()) pb->HideBannerAds(nullptr);

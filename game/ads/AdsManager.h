@@ -67,6 +67,8 @@ public:
     // The mediation has a rewarded video loaded (false before the ad stack starts).
     static bool IsMediationRewardReady();
 
+    // Show (unless ads are removed) or hide the banner; the winner of a banner auction that
+    // answers later is shown only while the banner is still wanted.
     static void ShowBanner();
     static void HideBanner();
 
@@ -141,4 +143,7 @@ private:
     int _loadRetries[3] = {0, 0, 0};
     std::optional<sdk::AdInfo> _loaded[3];  // the mediation's loaded ad per format
     std::string _lastLocation;
+    // The screens want the banner on screen: set by ShowBanner, cleared by HideBanner. A banner
+    // auction that answers after a screen hid the banner leaves it hidden.
+    bool _bannerWanted = false;
 };

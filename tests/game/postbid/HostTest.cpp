@@ -286,6 +286,31 @@ TEST_F(HostTest, ABannerAuctionWithoutAWinnerKeepsTheMediationBanner) {
     EXPECT_GE(partner->bannerHides, 1);
 }
 
+// A screen (the shop, the time-up popup) hides the banner while its auction is still out: the
+// answer, with a winner or without, brings no banner back over that screen; showing it again
+// afterwards still works.
+class BannerHiddenDuringAuctionTest : public HostTest {
+protected:
+    void HideThenAnswer(float price) {
+        auto* partner = LaunchWithPartner(kInterOn);
+        AdsManager::ShowBanner();
+        ASSERT_TRUE(StepUntil([&] { return HasRequest(*partner, AdType::Banner); }));
+        AdsManager::HideBanner();
+        partner->Answer(AdType::Banner, price);
+        Step(2);
+        EXPECT_EQ(partner->bannerShows, 0);
+        EXPECT_FALSE(Mediation().IsBannerShowing());
+        AdsManager::ShowBanner();
+        EXPECT_TRUE(Mediation().IsBannerShowing());
+    }
+};
+
+TEST_F(BannerHiddenDuringAuctionTest, APartnerWinnerStaysHidden) { HideThenAnswer(kBeats); }
+
+TEST_F(BannerHiddenDuringAuctionTest, NoWinnerLeavesTheMediationBannerHidden) {
+    HideThenAnswer(-1);
+}
+
 TEST_F(HostTest, TheRemoteFetchWritesTheBannerSettingsAndHandsTheDefaultsToPublisherServices) {
     auto& remote = sdk::LocalRemoteConfig::Shared();
     remote.SetServerValue("BannerManualEnable", "true");
