@@ -101,15 +101,17 @@ StatePiggyBank* StatePiggyBank::Create(engine::Transform* parent, int sortingOrd
     popup->QuantityText = L::Label(panel, "QuantityText", "0", {0, -60}, {600, 60}, 40);
     L::Label(panel, "Threshold", "300", {0, -120}, {200, 50}, 30);
     L::Label(panel, "Max", "600", {290, -120}, {200, 50}, 30);
-    popup->Content = L::Label(panel, "Content", "", {0, -210}, {800, 120}, 36);
-    popup->PiggyTakeButton = L::Button(panel, "PiggyTakeButton", "Break", {0, -380}, {420, 130},
+    // The hint rises 60 units from between the explanation and the button: it must not write
+    // over either on its way.
+    popup->Content = L::Label(panel, "Content", "", {0, -195}, {800, 100}, 36);
+    popup->PiggyTakeButton = L::Button(panel, "PiggyTakeButton", "Break", {0, -425}, {420, 130},
                                        [popup] { popup->OnTakeClicked(); });
     // A clear tap catcher over the break button while it is off, so a tap there says why.
-    popup->FakeButton = L::Button(panel, "FakeButton", "", {0, -380}, {420, 130},
+    popup->FakeButton = L::Button(panel, "FakeButton", "", {0, -425}, {420, 130},
                                   [popup] { popup->OnFakeButtonClicked(); });
     if (auto* look = popup->FakeButton->GetComponent<engine::ui::Image>()) look->color.a = 0;
     popup->InstructionText =
-        L::Label(panel, "InstructionText", "Reach 300 coins first!", {0, -280}, {700, 60}, 36);
+        L::Label(panel, "InstructionText", "Reach 300 coins first!", {0, -330}, {700, 60}, 36);
     popup->InstructionRect = popup->InstructionText->gameObject().rectTransform();
     popup->InstructionText->color.a = 0;
     return popup;

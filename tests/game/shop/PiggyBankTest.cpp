@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "../screens_end/EndScreensFixture.h"
@@ -8,6 +9,7 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "game/analytics/TrackingManager.h"
 #include "game/core/data/GameData.h"
@@ -116,6 +118,42 @@ TEST_F(PiggyBankPopupTest, BelowThresholdTheStandInButtonExplainsAndNothingIsGra
     EXPECT_NEAR(p->InstructionText->color.a, 0, 1e-3f) << "faded out at the end";
     EXPECT_EQ(GameData::GetGem(), 10);
     EXPECT_EQ(Piggy::GetPiggybankProgress(), 100);
+}
+
+// Where a label's letters lie on the screen: its box narrowed to the text's estimated size
+// (both are centred in this popup).
+engine::Rect Ink(const engine::ui::Text& text) {
+    const engine::Rect box =
+        engine::ui::RectTransformUtility::ScreenRect(*text.gameObject().rectTransform());
+    const float scale = box.width / text.gameObject().rectTransform()->rect().width;
+    const float w = std::min(box.width, text.preferredWidth() * scale);
+    const float h = std::min(box.height, text.preferredHeight() * scale);
+    return {box.x + (box.width - w) / 2, box.y + (box.height - h) / 2, w, h};
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+}
+
+TEST_F(PiggyBankPopupTest, TheRisingHintWritesOverNeitherTheExplanationNorTheButton) {
+    engine::PlayerPrefs::SetInt(Piggy::PROGRESS, 100);
+    Open("StatePiggyBank");
+    StatePiggyBank* p = Popup();
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(p->Content->text, StatePiggyBank::NotYetText);
+    auto* caption =
+        engine::GameObject::Find(std::string(kTake) + "/Text")->GetComponent<engine::ui::Text>();
+    ASSERT_TRUE(Click(kFake));
+    // Through the whole rise, while the hint can be seen.
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_GT(p->InstructionText->color.a, 0);
+        const engine::Rect hint = Ink(*p->InstructionText);
+        EXPECT_FALSE(Overlap(hint, Ink(*p->Content))) << "over the explanation";
+        EXPECT_FALSE(Overlap(hint, Ink(*caption))) << "over the button's caption";
+        StepSeconds(0.1);
+    }
 }
 
 // The home's own popup sequence: the piggy bank's popup opens by itself at most once a calendar
