@@ -31,8 +31,9 @@ void YorpMiniGameAskForContinuePanel::ContinueByCoinClicked() {
     }
     GameData::IncreaseGem(-price, "continue");
     using namespace EventTracking;
+    // The level being played: one past the levels finished.
     ResourceChangeTracking::TrackSinkDefault(SinkType::Continue, ItemIDSink::MiniGame, price,
-                                             ItemType::Coin, GameData::GetCurrentLevel());
+                                             ItemType::Coin, GameData::GetCurrentLevel() + 1);
     didContinueClicked = true;
     ContinueGame();
 }

@@ -95,8 +95,9 @@ void YorpMiniGameWinPanel::PlayAnimation() {
     }
     GameData::IncreaseGem(currentReward, "unknow");
     using namespace EventTracking;
+    // The level being played: one past the levels finished.
     BoosterTrackingHelper::TrackClaim(ItemIDSource::MiniGame, ItemType::Coin, currentReward,
-                                      GameData::GetCurrentLevel(), false);
+                                      GameData::GetCurrentLevel() + 1, false);
     Tweens::DelayedCall(this, 1, [this, start] {
         if (CallBackAction) CallBackAction();
         Tweens::DelayedCall(this, 0.2f, [this, start] {

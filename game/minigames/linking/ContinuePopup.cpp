@@ -1,6 +1,7 @@
 #include "game/minigames/linking/ContinuePopup.h"
 #include "engine/render/Camera.h"
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Bound.h"
@@ -30,8 +31,8 @@ PellarinManager* Board() {
 }
 
 // The coin shop opens over the game while the offer waits under it, and goes back to its own
-// place among the popups when it closes.
-void ShowShopOverTheGame() {
+// place among the popups when it closes; then `closed` runs.
+void ShowShopOverTheGame(std::function<void()> closed) {
     engine::Ref<engine::ui::Canvas> canvas;
     int order = 0;
     if (StateManager* states = StateManager::I())
@@ -41,8 +42,9 @@ void ShowShopOverTheGame() {
                 order = c->sortingOrder;
                 c->sortingOrder = LinkingGameScene::kSortingOrder + 1;
             }
-    StateShop::ShowShop([canvas, order] {
+    StateShop::ShowShop([canvas, order, closed] {
         if (canvas) canvas->sortingOrder = order;
+        if (closed) closed();
     });
 }
 }  // namespace
@@ -58,7 +60,7 @@ void ContinuePopup::Wire(const Parts& parts) {
 void ContinuePopup::Open(bool isAnim, TypePopup typePopup) {
     if (continuePriceText)
         continuePriceText->text = std::to_string(FirebaseRemoteConfigMgr::coinToContinue);
-    if (coinText) coinText->text = std::to_string(GameData::GetGem());
+    ShowBalance();
     _didContinueClicked = false;
     SetButtons(true);
     if (UIListView* list = _listGoals.get()) {
@@ -75,6 +77,10 @@ void ContinuePopup::Open(bool isAnim, TypePopup typePopup) {
     SoundMusicManager::PlaySound("ClockEnd", 1);
 }
 
+void ContinuePopup::ShowBalance() {
+    if (coinText) coinText->text = std::to_string(GameData::GetGem());
+}
+
 void ContinuePopup::Update() {
     if (_didContinueClicked || !_watchAdBtn) return;
     _watchAdBtn->SetInteractable(AdsManager::IsRewardAvailable());
@@ -89,7 +95,8 @@ void ContinuePopup::OnClickUseCoin() {
     if (_didContinueClicked) return;
     const int price = FirebaseRemoteConfigMgr::coinToContinue;
     if (GameData::GetGem() < price) {
-        ShowShopOverTheGame();
+        // Coins bought in the shop show on the offer when the player is back to it.
+        ShowShopOverTheGame(engine::Bound(this, [this] { ShowBalance(); }));
         return;
     }
     GameData::IncreaseGem(-price, "continue");

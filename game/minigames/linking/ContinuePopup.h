@@ -40,6 +40,7 @@ public:
     void OnCloseClick();
 
 private:
+    void ShowBalance();
     void Continue();
     void SetButtons(bool accept);
 };

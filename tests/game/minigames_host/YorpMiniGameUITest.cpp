@@ -192,6 +192,7 @@ TEST_F(YorpMiniGameUITest, AContinueForCoinsNeedsThePriceAndOpensTheShopWithoutI
     EXPECT_EQ(Param("resource_change", "itemType"), "continue");
     EXPECT_EQ(Param("resource_change", "itemID"), "mini_game");
     EXPECT_EQ(Param("resource_change", "amount"), "100");
+    EXPECT_EQ(Param("resource_change", "level"), "6");  // five levels finished
     EXPECT_FALSE(ui->askForContinuePanel->IsPresenting);
 }
 
@@ -275,6 +276,8 @@ TEST_F(YorpMiniGameUITest, ClaimPressedTwiceGrantsTheRewardOnceAndLeavesAsPlayed
     ASSERT_TRUE(Click(std::string(kShell) + "WinPanel/Claim"));
     ui->winPanel->ClaimButtonClicked();
     EXPECT_EQ(GameData::GetGem(), coins + 100);
+    EXPECT_EQ(Param("resource_change", "flowType"), "source");
+    EXPECT_EQ(Param("resource_change", "level"), "6");  // five levels finished
     StepSeconds(2);
     EXPECT_EQ(GameData::GetGem(), coins + 100);
     EXPECT_FALSE(Showing("MiniGame"));

@@ -221,6 +221,30 @@ TEST_F(LinkingPopupsTest, ContinuingForCoinsTakesTheExactPriceAndOneCoinShortOpe
     }
 }
 
+TEST_F(LinkingPopupsTest, CoinsBoughtInTheShopShowOnTheOfferWhenTheShopCloses) {
+    FreshPlay();
+    GameData::SetGem(0);
+    board->moveCount = 0;
+    board->cheatContinue();
+    StepSeconds(0.5);
+    ASSERT_TRUE(Open(LinkingPopup::Continue));
+    auto* offer = static_cast<ContinuePopup*>(Popup(LinkingPopup::Continue));
+    EXPECT_EQ(offer->coinText->text, "0");
+    ASSERT_TRUE(Click(std::string(kScene) + "ContinuePopup/Panel/UseCoin"));
+    StepSeconds(0.5);
+    ASSERT_TRUE(Showing("Shop"));
+    GameData::IncreaseGem(500, "shop");  // a pack bought
+    ASSERT_TRUE(Click("ScreensCanvas/Shop/Panel/Title/GameStateTitle(Clone)/ButtonClose"));
+    StepSeconds(0.5);
+    EXPECT_FALSE(Showing("Shop"));
+    ASSERT_TRUE(Open(LinkingPopup::Continue));
+    EXPECT_EQ(offer->coinText->text, "500");
+    ASSERT_TRUE(Click(std::string(kScene) + "ContinuePopup/Panel/UseCoin"));
+    StepSeconds(0.5);
+    EXPECT_EQ(GameData::GetGem(), 400);
+    EXPECT_EQ(board->moveCount, ContinuePopup::kMovesPerContinue);
+}
+
 TEST_F(LinkingPopupsTest, NoThanksLeadsToTheLosePopupWhoseRestartKeepsTheGoalsOnANewBoard) {
     PlayLevel(4);
     const auto goals = board->m_DefaultLevelDesign.typeBall;
