@@ -99,8 +99,11 @@ public:
     bool InLayout() const { return !_layoutElement || !_layoutElement->ignoreLayout; }
 
 private:
+    // Out of the layout the node still draws where it lies: a fresh icon from the pool would
+    // show there with a blank count, so the icon is hidden too.
     bool TakeOutOfLayout() {
         SetInLayout(false);
+        if (_iconComponent) _iconComponent->Hide();
         return false;
     }
     void SetInLayout(bool in) {

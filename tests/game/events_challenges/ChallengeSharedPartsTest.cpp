@@ -121,11 +121,12 @@ TEST_F(SharedParts, TheCollectResultShowsOnlyALevelsTakenObjects) {
         int32_t collected;
         bool shown;
         std::string text;
+        bool iconMade;
     };
     const std::vector<Case> cases{
-        {"no icons in the level", false, 0, false, ""},
-        {"icons but none taken", true, 0, false, ""},
-        {"three taken", true, 3, true, "x3"},
+        {"no icons in the level", false, 0, false, "", false},
+        {"icons but none taken", true, 0, false, "", true},
+        {"three taken", true, 3, true, "x3", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -134,11 +135,14 @@ TEST_F(SharedParts, TheCollectResultShowsOnlyALevelsTakenObjects) {
         event->collected = c.collected;
         EXPECT_EQ(result->OnShow(), c.shown);
         EXPECT_EQ(result->InLayout(), c.shown);
+        ASSERT_EQ(result->Icon() != nullptr, c.iconMade);
+        // Out of the layout the node still draws where it lies, so its icon must draw nothing.
+        if (c.iconMade) {
+            EXPECT_EQ(result->Icon()->quantity->gameObject().activeSelf(), c.shown);
+        }
         if (c.shown) {
-            ASSERT_NE(result->Icon(), nullptr);
             EXPECT_EQ(result->Icon()->quantity->text, c.text);
             EXPECT_EQ(result->Icon()->GetQuantity(), c.collected);
-            EXPECT_TRUE(result->Icon()->quantity->gameObject().activeSelf());
         }
     }
 }
