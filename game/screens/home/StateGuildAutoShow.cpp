@@ -52,6 +52,11 @@ bool StateGuildAutoShow::NeedToAutoShow() {
         Log::Info("StateGuildAutoShow false 4");
         return false;
     }
+    if (!SocialAccountData::GuildKnown()) {
+        // Asked again at the next visit home, once the account's document has come.
+        Log::Info("StateGuildAutoShow false: team not known yet");
+        return false;
+    }
     if (SocialAccountData::HasGuild()) {
         TimeFromEventHelper::OnEventExecute(AUTO_SHOW_KEY);
         Log::Info("StateGuildAutoShow false 5");

@@ -6,6 +6,7 @@
 #include "game/social/screens/SocialGuildManager.h"
 #include "game/social/screens/SocialMailManager.h"
 #include "game/social/screens/Yorp_SocialAccountData.h"
+#include "game/social/services/LoginManager.h"
 #include "game/social/services/UserManager.h"
 
 namespace {
@@ -109,3 +110,9 @@ std::string SocialAccountData::GuildId() {
 }
 
 bool SocialAccountData::HasGuild() { return !GuildId().empty(); }
+
+bool SocialAccountData::GuildKnown() {
+    if (Document() || !Host().SocialServicesEnable()) return true;
+    // A device that never signed in has a fresh account coming, which is in no team.
+    return !LoginManager::LastLoginInfo().has_value();
+}

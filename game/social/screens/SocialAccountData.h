@@ -26,6 +26,9 @@ public:
     // The player's team id is not empty.
     static bool HasGuild();
     static std::string GuildId();
+    // Whether HasGuild can be trusted: not while the account of an earlier run signs in again
+    // and its user document has not come yet (the player may be in a team).
+    static bool GuildKnown();
 
 private:
     static bool CanSync();

@@ -232,6 +232,7 @@ void SocialGuildLayer::FillTeam(bool faulted, const CloudValue& result) {
     if (!snapshot) return SetStatus(kOfflineText);
     SetStatus("");
     _team = snapshot->id;
+    SocialGuildManager::FollowTeam(_team);
     const float width = rows ? rows->sizeDelta.x : 0;
     const json& doc = snapshot->data;
     if (engine::GameObject* head = AddRow("Team", true)) {

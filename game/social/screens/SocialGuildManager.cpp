@@ -95,6 +95,11 @@ void SocialGuildManager::StopChat() {
     S().channel.clear();
 }
 
+void SocialGuildManager::FollowTeam(const std::string& teamId) {
+    if (teamId.empty() || (S().channel == teamId && IsChatListening())) return;
+    StartChat(teamId);
+}
+
 void SocialGuildManager::SendGiftRequest() {
     if (!IsChatListening()) return;
     ChatMessage request;

@@ -32,6 +32,9 @@ public:
     // Listens to the team channel of teamId through the team chat's backend.
     static void StartChat(const std::string& teamId);
     static void StopChat();
+    // The team chat follows the player's team: started on teamId unless it listens there already
+    // (a team created or joined after the sign-in has no channel listened to yet).
+    static void FollowTeam(const std::string& teamId);
     // Posts a request for gifts on the team channel listened to; nothing without one.
     static void SendGiftRequest();
     static constexpr const char* kGiftRequestText = "Gift request";

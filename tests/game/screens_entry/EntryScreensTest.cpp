@@ -18,6 +18,8 @@
 #include "game/social/screens/SocialGuildManager.h"
 #include "game/social/screens/SocialLeaderboardManager.h"
 #include "game/social/screens/SocialMailManager.h"
+#include "game/social/services/LoginManager.h"
+#include "game/social/services/UserManager.h"
 #include "sdk/analytics/AnalyticsJournal.h"
 #include "tests/support/screens/HomeProbe.h"
 
@@ -57,6 +59,23 @@ TEST_F(EntryScreensTest, TheTeamInvitationWaitsForTheTeamLevelAnd120HoursAndShow
     StateGuildAutoShow::DidShowInThisSeasion() = true;
     EXPECT_FALSE(StateGuildAutoShow::NeedToAutoShow());
     EXPECT_TRUE(Logged("StateGuildAutoShow false 1"));
+}
+
+TEST_F(EntryScreensTest, TheInvitationWaitsUntilAReturningAccountsTeamIsKnown) {
+    BuildHome(19);
+    auto* users = engine::GameObject::Create("Users")->AddComponent<UserManager>();
+    // The account of an earlier run signs in again; its user document has not come yet.
+    LoginManager::SetLastLoginInfo(
+        nlohmann::json{{"signInType", static_cast<int>(SignInType::Guest)}});
+    EXPECT_FALSE(StateGuildAutoShow::NeedToAutoShow());
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(StateGuildAutoShow::AUTO_SHOW_KEY))
+        << "not counted as shown: the next visit home asks again";
+
+    users->SetCurrentUser(nlohmann::json{{"guild", ""}});
+    EXPECT_TRUE(StateGuildAutoShow::NeedToAutoShow()) << "known to be in no team";
+    users->SetCurrentUser(nlohmann::json{{"guild", "team1"}});
+    EXPECT_FALSE(StateGuildAutoShow::NeedToAutoShow());
+    EXPECT_TRUE(Logged("StateGuildAutoShow false 5"));
 }
 
 TEST_F(EntryScreensTest, JoiningFromTheInvitationClosesItAndShowsTheTeamTab) {

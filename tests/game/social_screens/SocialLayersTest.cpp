@@ -349,6 +349,33 @@ TEST_F(SocialLayersTest, APlayerCreatesATeamByItsTypedNameAndIsItsLeader) {
     EXPECT_EQ((*user)["guild"], layer->TeamShown());
 }
 
+TEST_F(SocialLayersTest, ATeamMadeAfterTheSignInHasItsChannelAtOnce) {
+    SignIn();
+    auto* layer = SocialGuildLayer::Build(page->transform(), {}, {900, 1100});
+    SocialGuildManager::ShowGuild();
+    Step(10);
+    EXPECT_FALSE(SocialGuildManager::IsChatListening()) << "no team, no channel";
+    layer->NameField()->SetText("Tile Titans");
+    ASSERT_TRUE(Click("Page/GuildLayer/Form/Create"));
+    Step(15);
+    const std::string team = layer->TeamShown();
+    ASSERT_FALSE(team.empty());
+
+    // Without waiting for the next start: the mailbox's "Ask team" reaches the new team.
+    ASSERT_TRUE(SocialGuildManager::IsChatListening());
+    SocialGuildManager::SendGiftRequest();
+    Step(5);
+    const auto chat = store().ReadAll("UserChat");
+    ASSERT_EQ(chat.size(), 1u);
+    EXPECT_EQ(chat[0].data["channel"], team);
+    EXPECT_EQ(chat[0].data["message"], SocialGuildManager::kGiftRequestText);
+
+    // Showing the team again keeps the one channel.
+    SocialGuildManager::ShowGuild();
+    Step(10);
+    EXPECT_TRUE(SocialGuildManager::IsChatListening());
+}
+
 TEST_F(SocialLayersTest, ATakenNameIsSaidAndCreatesNothing) {
     store().Write("UserGuild", "g1", {{"name", "Tile Titans"}, {"members", json::array()}});
     SignIn();
