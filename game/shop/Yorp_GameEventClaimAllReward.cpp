@@ -22,7 +22,8 @@ Yorp_GameEventClaimAllReward* Yorp_GameEventClaimAllReward::Create(engine::Trans
         return made;
     });
     made->_decorTitle = made->TitleDecoration();
-    made->_weeklyChallengeDecorTitleSprite = {"Sprites/UI/Title", {820, 200}};
+    // The weekly challenge's ribbon, as on its own popups (not the game's logo).
+    made->_weeklyChallengeDecorTitleSprite = {"Sprites/UI/title_ribbon", {820, 200}};
     return made;
 }
 

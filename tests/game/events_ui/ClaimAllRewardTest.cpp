@@ -151,6 +151,8 @@ TEST_F(ClaimAll, TheGamesPanelMarksTheWeeklyChallengeAndAnnouncesOtherShowings) 
     Yorp_GameEventClaimAllReward::OnHideClaimAll().AddListener([&] { ++hidden; });
     const engine::ui::Sprite plain = skin->DecorTitle()->sprite;
     ASSERT_FALSE(plain.empty());
+    // The loader's logo is no title ribbon.
+    EXPECT_NE(skin->WeeklyChallengeDecorTitleSprite().path, "Sprites/UI/Title");
     const struct {
         QVXGameEvent::GameEvent* from;
         bool weeklyTitle;
