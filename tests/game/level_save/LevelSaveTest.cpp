@@ -12,6 +12,8 @@
 #include "game/events/challenges/ButterflyObjectState.h"
 #include "game/events/challenges/WeeklyChallengeObject.h"
 #include "game/events/framework/GameEventManager.h"
+#include "game/level/play/boosters/BoosterTypeExtensions.h"
+#include "game/level/play/runner/LevelEvents.h"
 #include "game/level/play/runner/LevelStars.h"
 #include "game/level_save/SaveFixture.h"
 #include "game/screens/level/StateGame.h"
@@ -263,6 +265,57 @@ TEST_F(LevelSave, TheRestoredStarsShowOnTheLevelScreensCounter) {
     ASSERT_EQ(LevelStars::StarCount(), 15);
     ASSERT_TRUE(GameScreenProbe(game).StarQuanlity());
     EXPECT_EQ(GameScreenProbe(game).StarQuanlity()->text, "15");
+}
+
+// A bonus still flying to the clock, or still counting up on it, when the pause popup saves the
+// level is kept: it lands while the pause is open, and Home then Play must not lose it.
+TEST_F(LevelSave, ABonusOnItsWayToTheClockIsSaved) {
+    struct Case {
+        const char* what;
+        bool extraTime;       // the pre-level Extra Time flies in as the board settles
+        bool miniClock;       // a Mini Clock tile is taken once the board has settled
+        double secondsLater;  // from the bonus to the pause
+        float bonus;
+    };
+    const Case cases[] = {
+        {"the pre-level Extra Time in flight", true, false, 0, 60},
+        {"the pre-level Extra Time counting up", true, false, 1.0, 60},
+        {"the pre-level Extra Time landed", true, false, 3.0, 60},
+        {"a Mini Clock's bonus in flight", false, true, 0.2, 30},
+        {"a Mini Clock's bonus counting up", false, true, 1.5, 30},
+        {"a Mini Clock's bonus landed", false, true, 3.0, 30},
+    };
+    StateGame* game = StateGame::Create();
+    states->StateGame = game;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        states->ExitPopUpAll();
+        BoosterTypeExtensions::SavePreBoosterActive(BoosterType::ExtraTime, c.extraTime, true);
+        engine::PlayerPrefs::SetInt("level", 20);
+        mode->kinds = {"A", "B", "C", "A", "B", "C", "A", "B", "C"};
+        runner->StartNewLevel();
+        ASSERT_TRUE(StepUntil([this] { return !runner->IsSpawning(); }));
+        if (c.miniClock) {
+            StepSeconds(3);
+            LevelEvents::MiniClockTaken().Invoke(nullptr);
+        }
+        const float before = clock->RemainTime();
+        StepSeconds(c.secondsLater);
+        runner->OnPause();
+        runner->Saver().CheckAndSaveGame();
+        ASSERT_TRUE(GameData::HasSaveGame());
+        StepSeconds(3);
+        // The bonus has arrived, and the paused clock stands still from here.
+        ASSERT_GT(clock->RemainTime(), before + c.bonus - 2);
+        const float shown = clock->RemainTime();
+        EXPECT_NEAR(Stored()["remainTime"].get<float>(), shown, 0.05f);
+
+        runner->OnGobackHome();
+        runner->IsStarted(false);
+        runner->OnPlayClicked();
+        Step();
+        EXPECT_NEAR(clock->RemainTime(), shown, 0.05f);
+    }
 }
 
 // The record lists tiles in board order: the holder must come back in the order of its slots.

@@ -116,7 +116,7 @@ std::string LevelSaver::BuildGameData() {
     JsonWriter w;
     w.Reserve(200 * (r_.dragableObjects.size() + 1));
     w.BeginObject();
-    w.Member("remainTime", r_.ClockController ? r_.ClockController->RemainTime() : 0.0f);
+    w.Member("remainTime", r_.ClockController ? r_.ClockController->RemainTimeWithBonuses() : 0.0f);
     w.Member("maxTime", r_.ClockController ? r_.ClockController->MAXTime() : 0.0f);
     w.Member("starCount", LevelStars::StarCount());
     w.Member("usingExtraBox", r_._isExtraBoxActive);
