@@ -17,6 +17,7 @@
 #include "game/level/play/runner/LevelStars.h"
 #include "game/level_save/SaveFixture.h"
 #include "game/screens/level/StateGame.h"
+#include "game/screens/level_end/StateFail.h"
 #include "support/level/RunnerProbe.h"
 #include "tests/support/screens/GameScreenProbe.h"
 
@@ -410,6 +411,39 @@ TEST_F(LevelSave, SavedOutOfSpaceOrOutOfTimeReopensTimeUp) {
             EXPECT_TRUE(runner->DisableTouch());
         }
     }
+}
+
+// A lost level (its continue declined, the fail popup up) is over: the app leaving from the fail
+// popup must not save it again, or the next Play would bring back its time-up popup and a second
+// round of continues for a loss already counted. The next level is saved again.
+TEST_F(LevelSave, ALevelLostToTheClockIsNotSavedAgainFromTheFailPopup) {
+    states->popups.push_back(StateFail::Create());
+    StartLevel(8, {"A", "B", "C", "A", "B", "C", "A", "B", "C"});
+    Take("A");
+    clock->RemainTime(0.5f);
+    StepSeconds(1.5);
+    ASSERT_TRUE(PopupOpen("TimeUp"));
+    engine().SendApplicationPause(true);
+    EXPECT_TRUE(GameData::HasSaveGame()) << "the time-up popup still waits for a decision";
+    engine().SendApplicationPause(false);
+
+    ASSERT_TRUE(StateTimeUp::instance);
+    StateTimeUp::instance->OnNoThanksClicked();
+    StepSeconds(1);
+    ASSERT_TRUE(PopupOpen("Fail"));
+    EXPECT_FALSE(GameData::HasSaveGame());
+    engine().SendApplicationPause(true);
+    EXPECT_FALSE(GameData::HasSaveGame());
+
+    Relaunch();
+    mode->kinds = {"A", "B", "C", "A", "B", "C", "A", "B", "C"};
+    const int starts = mode->levelStarts;
+    runner->OnPlayClicked();
+    ASSERT_TRUE(StepUntil([this] { return !runner->IsSpawning(); }));
+    EXPECT_EQ(mode->levelStarts, starts + 1) << "a new level, not the lost one";
+    EXPECT_FALSE(PopupOpen("TimeUp"));
+    engine().SendApplicationPause(true);
+    EXPECT_TRUE(GameData::HasSaveGame());
 }
 
 TEST_F(LevelSave, UnknownTileKindIsSkippedAndTheRestComesBack) {

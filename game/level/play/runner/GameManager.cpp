@@ -428,6 +428,7 @@ void GameManager::StartNewLevel() {
         GameModeController->ClearSaveGame();
     else
         engine::Log::Error("GameManager - no game mode; the saved level is kept");
+    saver_.LevelStarted();
 
     isOutOfBox = false;
     _mouseState = false;
