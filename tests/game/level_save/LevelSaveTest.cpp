@@ -16,7 +16,9 @@
 #include "game/level/play/runner/LevelEvents.h"
 #include "game/level/play/runner/LevelStars.h"
 #include "game/level_save/SaveFixture.h"
+#include "game/screens/boosters/StateBoosterSelection.h"
 #include "game/screens/level/StateGame.h"
+#include "game/screens/level/StatePause.h"
 #include "game/screens/level_end/StateFail.h"
 #include "support/level/RunnerProbe.h"
 #include "tests/support/screens/GameScreenProbe.h"
@@ -444,6 +446,30 @@ TEST_F(LevelSave, ALevelLostToTheClockIsNotSavedAgainFromTheFailPopup) {
     EXPECT_FALSE(PopupOpen("TimeUp"));
     engine().SendApplicationPause(true);
     EXPECT_TRUE(GameData::HasSaveGame());
+}
+
+// From level 15 a restart waits for the booster selection's Play; the restarted level is already
+// counted as failed, so leaving the app there must not keep its board for the next Play.
+TEST_F(LevelSave, ARestartedLevelIsNotSavedWhileTheBoosterSelectionWaits) {
+    states->popups.push_back(StateBoosterSelection::Create());
+    StartLevel(16, {"A", "B", "C", "A", "B", "C", "A", "B", "C"});
+    Take("A");
+    runner->OnPause();
+    runner->Saver().CheckAndSaveGame();  // the pause popup's save
+    ASSERT_TRUE(GameData::HasSaveGame());
+    StatePause::PerformRestart();
+    StepSeconds(0.5);
+    ASSERT_TRUE(PopupOpen("StateBoosterSelect"));
+    EXPECT_FALSE(GameData::HasSaveGame());
+    engine().SendApplicationPause(true);
+    EXPECT_FALSE(GameData::HasSaveGame());
+
+    Relaunch();
+    mode->kinds = {"A", "B", "C", "A", "B", "C", "A", "B", "C"};
+    runner->OnPlayClicked();
+    ASSERT_TRUE(StepUntil([this] { return !runner->IsSpawning(); }));
+    EXPECT_EQ(mode->levelStarts, 1) << "a new level, not the restarted one";
+    EXPECT_TRUE(runner->Holder().HoldObjects().empty());
 }
 
 TEST_F(LevelSave, UnknownTileKindIsSkippedAndTheRestComesBack) {

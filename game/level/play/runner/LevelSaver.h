@@ -29,8 +29,9 @@ public:
     void SaveGame();
     // Deletes the stored record.
     void ClearSaveGame();
-    // The level is lost (its last continue declined): its record is deleted, and nothing saves
-    // it again (the app leaving from the fail popup) until a level starts or is restored.
+    // The level is lost (its last continue declined, or restarted): its record is deleted, and
+    // nothing saves it again (the app leaving from the fail popup or the booster selection)
+    // until a level starts or is restored.
     void ForgetLostLevel();
     // A level starts: it is saved again when the player leaves it.
     void LevelStarted() { _lost = false; }
