@@ -54,6 +54,8 @@
 using engine::Tweens;
 
 namespace {
+// A Mini Clock tile's bonus.
+constexpr float kMiniClockSeconds = 30;
 
 constexpr int kTitleFontSize = 60;  // the in-level title's size when it fits
 
@@ -596,13 +598,15 @@ void StateGame::OnUsePreboosterTime(std::function<void()> onComplete) {
 }
 
 void StateGame::OnUseMiniBoosterClock(DragableObject* tile, std::function<void()> onComplete) {
+    if (GameManager* runner = Runner(); runner && runner->Clock().GetClockController())
+        runner->Clock().GetClockController()->AnnounceTime(kMiniClockSeconds);
     GPoolManager* pool = GPoolManager::I();
     engine::GameObject* go = nullptr;
     if (pool && PreboosterTimeImage)
         go = pool->Spawn(GPoolManager::Template(&PreboosterTimeImage->gameObject()),
                          PreboosterTimeImage->parent());
     if (!go || !go->rectTransform()) {
-        FlyClockBonus({}, 1.0f, 30, true, std::move(onComplete));
+        FlyClockBonus({}, 1.0f, kMiniClockSeconds, true, std::move(onComplete));
         return;
     }
     engine::RectTransform* clone = go->rectTransform();
@@ -615,7 +619,7 @@ void StateGame::OnUseMiniBoosterClock(DragableObject* tile, std::function<void()
         p.z = 0;
         clone->SetPosition(p);
     }
-    FlyClockBonus(clone, 1.0f, 30, true, std::move(onComplete));
+    FlyClockBonus(clone, 1.0f, kMiniClockSeconds, true, std::move(onComplete));
 }
 
 // ---- restart, safe area, reward video -----------------------------------------------------------

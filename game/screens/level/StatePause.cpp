@@ -132,6 +132,9 @@ void StatePause::PerformRestart() {
         else
             Log::Error("StatePause - no level runner in the scene: the level is not restarted");
     } else {
+        // The restarted level is over (counted as failed) while the booster selection waits:
+        // a relaunch from there must not bring its board back.
+        if (runner) runner->Saver().ForgetLostLevel();
         StateManager::I()->LoadPopup("StateBoosterSelect");
     }
 }

@@ -470,11 +470,10 @@ void StateTimeUp::HandOverToFail() {
         mode->TrackLevelFail(reason);
         mode->TrackLevelEnd(false, reason);
     }
-    // Otherwise home's Play would restore the board of a level the player has already lost.
-    if (mode)
-        mode->ClearSaveGame();
-    else
-        GameData::ClearSaveGame();
+    // Otherwise home's Play would restore the board of a level the player has already lost, and
+    // so would the app leaving from the fail popup.
+    if (GameManager* runner = GameManager::Existing()) runner->Saver().ForgetLostLevel();
+    if (!mode) GameData::ClearSaveGame();
 
     if (StateManager* states = StateManager::I()) {
         AdCheckMap map{{"use_new_ads_logic", true}};

@@ -12,9 +12,14 @@
 #include "game/events/challenges/ButterflyObjectState.h"
 #include "game/events/challenges/WeeklyChallengeObject.h"
 #include "game/events/framework/GameEventManager.h"
+#include "game/level/play/boosters/BoosterTypeExtensions.h"
+#include "game/level/play/runner/LevelEvents.h"
 #include "game/level/play/runner/LevelStars.h"
 #include "game/level_save/SaveFixture.h"
+#include "game/screens/boosters/StateBoosterSelection.h"
 #include "game/screens/level/StateGame.h"
+#include "game/screens/level/StatePause.h"
+#include "game/screens/level_end/StateFail.h"
 #include "support/level/RunnerProbe.h"
 #include "tests/support/screens/GameScreenProbe.h"
 
@@ -265,6 +270,57 @@ TEST_F(LevelSave, TheRestoredStarsShowOnTheLevelScreensCounter) {
     EXPECT_EQ(GameScreenProbe(game).StarQuanlity()->text, "15");
 }
 
+// A bonus still flying to the clock, or still counting up on it, when the pause popup saves the
+// level is kept: it lands while the pause is open, and Home then Play must not lose it.
+TEST_F(LevelSave, ABonusOnItsWayToTheClockIsSaved) {
+    struct Case {
+        const char* what;
+        bool extraTime;       // the pre-level Extra Time flies in as the board settles
+        bool miniClock;       // a Mini Clock tile is taken once the board has settled
+        double secondsLater;  // from the bonus to the pause
+        float bonus;
+    };
+    const Case cases[] = {
+        {"the pre-level Extra Time in flight", true, false, 0, 60},
+        {"the pre-level Extra Time counting up", true, false, 1.0, 60},
+        {"the pre-level Extra Time landed", true, false, 3.0, 60},
+        {"a Mini Clock's bonus in flight", false, true, 0.2, 30},
+        {"a Mini Clock's bonus counting up", false, true, 1.5, 30},
+        {"a Mini Clock's bonus landed", false, true, 3.0, 30},
+    };
+    StateGame* game = StateGame::Create();
+    states->StateGame = game;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        states->ExitPopUpAll();
+        BoosterTypeExtensions::SavePreBoosterActive(BoosterType::ExtraTime, c.extraTime, true);
+        engine::PlayerPrefs::SetInt("level", 20);
+        mode->kinds = {"A", "B", "C", "A", "B", "C", "A", "B", "C"};
+        runner->StartNewLevel();
+        ASSERT_TRUE(StepUntil([this] { return !runner->IsSpawning(); }));
+        if (c.miniClock) {
+            StepSeconds(3);
+            LevelEvents::MiniClockTaken().Invoke(nullptr);
+        }
+        const float before = clock->RemainTime();
+        StepSeconds(c.secondsLater);
+        runner->OnPause();
+        runner->Saver().CheckAndSaveGame();
+        ASSERT_TRUE(GameData::HasSaveGame());
+        StepSeconds(3);
+        // The bonus has arrived, and the paused clock stands still from here.
+        ASSERT_GT(clock->RemainTime(), before + c.bonus - 2);
+        const float shown = clock->RemainTime();
+        EXPECT_NEAR(Stored()["remainTime"].get<float>(), shown, 0.05f);
+
+        runner->OnGobackHome();
+        runner->IsStarted(false);
+        runner->OnPlayClicked();
+        Step();
+        EXPECT_NEAR(clock->RemainTime(), shown, 0.05f);
+    }
+}
+
 // The record lists tiles in board order: the holder must come back in the order of its slots.
 TEST_F(LevelSave, HeldTilesComeBackInTheirSlotsOrderNotTheBoards) {
     StartLevel(20, {"A", "B", "C", "A", "B", "C", "A", "B", "C"});
@@ -357,6 +413,63 @@ TEST_F(LevelSave, SavedOutOfSpaceOrOutOfTimeReopensTimeUp) {
             EXPECT_TRUE(runner->DisableTouch());
         }
     }
+}
+
+// A lost level (its continue declined, the fail popup up) is over: the app leaving from the fail
+// popup must not save it again, or the next Play would bring back its time-up popup and a second
+// round of continues for a loss already counted. The next level is saved again.
+TEST_F(LevelSave, ALevelLostToTheClockIsNotSavedAgainFromTheFailPopup) {
+    states->popups.push_back(StateFail::Create());
+    StartLevel(8, {"A", "B", "C", "A", "B", "C", "A", "B", "C"});
+    Take("A");
+    clock->RemainTime(0.5f);
+    StepSeconds(1.5);
+    ASSERT_TRUE(PopupOpen("TimeUp"));
+    engine().SendApplicationPause(true);
+    EXPECT_TRUE(GameData::HasSaveGame()) << "the time-up popup still waits for a decision";
+    engine().SendApplicationPause(false);
+
+    ASSERT_TRUE(StateTimeUp::instance);
+    StateTimeUp::instance->OnNoThanksClicked();
+    StepSeconds(1);
+    ASSERT_TRUE(PopupOpen("Fail"));
+    EXPECT_FALSE(GameData::HasSaveGame());
+    engine().SendApplicationPause(true);
+    EXPECT_FALSE(GameData::HasSaveGame());
+
+    Relaunch();
+    mode->kinds = {"A", "B", "C", "A", "B", "C", "A", "B", "C"};
+    const int starts = mode->levelStarts;
+    runner->OnPlayClicked();
+    ASSERT_TRUE(StepUntil([this] { return !runner->IsSpawning(); }));
+    EXPECT_EQ(mode->levelStarts, starts + 1) << "a new level, not the lost one";
+    EXPECT_FALSE(PopupOpen("TimeUp"));
+    engine().SendApplicationPause(true);
+    EXPECT_TRUE(GameData::HasSaveGame());
+}
+
+// From level 15 a restart waits for the booster selection's Play; the restarted level is already
+// counted as failed, so leaving the app there must not keep its board for the next Play.
+TEST_F(LevelSave, ARestartedLevelIsNotSavedWhileTheBoosterSelectionWaits) {
+    states->popups.push_back(StateBoosterSelection::Create());
+    StartLevel(16, {"A", "B", "C", "A", "B", "C", "A", "B", "C"});
+    Take("A");
+    runner->OnPause();
+    runner->Saver().CheckAndSaveGame();  // the pause popup's save
+    ASSERT_TRUE(GameData::HasSaveGame());
+    StatePause::PerformRestart();
+    StepSeconds(0.5);
+    ASSERT_TRUE(PopupOpen("StateBoosterSelect"));
+    EXPECT_FALSE(GameData::HasSaveGame());
+    engine().SendApplicationPause(true);
+    EXPECT_FALSE(GameData::HasSaveGame());
+
+    Relaunch();
+    mode->kinds = {"A", "B", "C", "A", "B", "C", "A", "B", "C"};
+    runner->OnPlayClicked();
+    ASSERT_TRUE(StepUntil([this] { return !runner->IsSpawning(); }));
+    EXPECT_EQ(mode->levelStarts, 1) << "a new level, not the restarted one";
+    EXPECT_TRUE(runner->Holder().HoldObjects().empty());
 }
 
 TEST_F(LevelSave, UnknownTileKindIsSkippedAndTheRestComesBack) {

@@ -189,11 +189,15 @@ TEST_F(PauseRestartTest, FromLevel15RestartGoesThroughTheBoosterSelection) {
         SCOPED_TRACE(index);
         engine::PlayerPrefs::SetInt("level", index);
         OpenPause();
+        GameData::SaveGame(R"({"level":14})");  // what the pause popup saved
         const int starts = mode->starts;
         pause->OnRestartClicked();
         StepSeconds(0.5);
         EXPECT_EQ(Showing("StateBoosterSelect"), index == 14);
-        EXPECT_EQ(mode->starts, index == 14 ? starts : starts + 1);
+        // Directly: the level starts again. Through the selection: no start before its Play
+        // (the journal below), but the restarted level's record goes at once.
+        EXPECT_EQ(mode->starts, starts + 1);
+        EXPECT_FALSE(GameData::HasSaveGame());
         if (index == 14) {
             EXPECT_EQ(StateBoosterSelection::ItemIDSinkPlacement(),
                       StateBoosterSelection::kRestartSink);

@@ -428,6 +428,7 @@ void GameManager::StartNewLevel() {
         GameModeController->ClearSaveGame();
     else
         engine::Log::Error("GameManager - no game mode; the saved level is kept");
+    saver_.LevelStarted();
 
     isOutOfBox = false;
     _mouseState = false;
@@ -685,7 +686,10 @@ engine::Routine GameManager::SpawnDragableObject(int objectCount) {
     if (_screenshot_Mode) _screenshot_ReadyToScreenshot = true;
     // The clock holds still from here until the pre-level Extra Time has been added.
     const bool extraTime = BoosterTypeExtensions::IsPreBoosterActive(BoosterType::ExtraTime);
-    if (extraTime && ClockController) ClockController->PrepareAddTime();
+    if (extraTime && ClockController) {
+        ClockController->PrepareAddTime();
+        ClockController->AnnounceTime(kPreLevelExtraTimeSeconds);
+    }
     if (BoosterTypeExtensions::IsPreBoosterActive(BoosterType::Thunder)) {
         // The spawn gate stays shut until the last strike.
         engine::Tweens::DelayedCall(this, 0.5f, [this] { boosters_.DoThunderThing(); });

@@ -92,7 +92,8 @@ DragableObject* FindTile(const GameManager::TileList& board,
 // ---- saving ---------------------------------------------------------------------------------
 
 void LevelSaver::CheckAndSaveGame() {
-    if (r_.isStarted && !r_.isComplete && !r_.isSpawning && r_.currentLevel > 0) UpdateGameData();
+    if (r_.isStarted && !r_.isComplete && !r_.isSpawning && r_.currentLevel > 0 && !_lost)
+        UpdateGameData();
 }
 
 void LevelSaver::UpdateGameData() {
@@ -116,7 +117,7 @@ std::string LevelSaver::BuildGameData() {
     JsonWriter w;
     w.Reserve(200 * (r_.dragableObjects.size() + 1));
     w.BeginObject();
-    w.Member("remainTime", r_.ClockController ? r_.ClockController->RemainTime() : 0.0f);
+    w.Member("remainTime", r_.ClockController ? r_.ClockController->RemainTimeWithBonuses() : 0.0f);
     w.Member("maxTime", r_.ClockController ? r_.ClockController->MAXTime() : 0.0f);
     w.Member("starCount", LevelStars::StarCount());
     w.Member("usingExtraBox", r_._isExtraBoxActive);
@@ -190,6 +191,11 @@ void LevelSaver::SaveGame() {
     if (r_.GameModeController) r_.GameModeController->SaveGame();
 }
 
+void LevelSaver::ForgetLostLevel() {
+    _lost = true;
+    ClearSaveGame();
+}
+
 void LevelSaver::ClearSaveGame() {
     if (r_.GameModeController) r_.GameModeController->ClearSaveGame();
 }
@@ -214,6 +220,7 @@ void LevelSaver::RestoreExtraObjectRecord(const nlohmann::ordered_json& saved) {
 }
 
 bool LevelSaver::RestoreGame() {
+    _lost = false;
     if (!r_.GameModeController) {
         engine::Log::Error("GameManager - no game mode; no saved level to restore");
         return false;

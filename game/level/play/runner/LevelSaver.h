@@ -29,6 +29,12 @@ public:
     void SaveGame();
     // Deletes the stored record.
     void ClearSaveGame();
+    // The level is lost (its last continue declined, or restarted): its record is deleted, and
+    // nothing saves it again (the app leaving from the fail popup or the booster selection)
+    // until a level starts or is restored.
+    void ForgetLostLevel();
+    // A level starts: it is saved again when the player leaves it.
+    void LevelStarted() { _lost = false; }
     // Rebuilds the level from the stored record. False, with the record deleted and nothing on
     // the board touched, when the record is unusable (does not parse or lacks its keys).
     bool RestoreGame();
@@ -48,4 +54,5 @@ private:
     void FinishRestore(const SavedLevelRecord& data);
 
     GameManager& r_;
+    bool _lost = false;
 };

@@ -38,6 +38,7 @@ void ClockController::Init(float current, float max) {
     isAnimating = true;
     isTimeUp = false;
     isAddingTime = false;
+    _timeOnItsWay = 0;
     Show(remainTime);
     engine::Tweens::DelayedCall(this, 1.0f, [this] { isAnimating = false; });
 }
@@ -74,7 +75,14 @@ void ClockController::_Reset() { Show(0); }
 
 void ClockController::PrepareAddTime() { isAddingTime = true; }
 
+void ClockController::AnnounceTime(float amount) { _timeOnItsWay += amount; }
+
+float ClockController::RemainTimeWithBonuses() const {
+    return (_addTween.IsActive() ? _addTarget : remainTime) + _timeOnItsWay;
+}
+
 void ClockController::AddTime(float amount) {
+    _timeOnItsWay = std::max(_timeOnItsWay - amount, 0.0f);
     const float from = remainTime;
     // Time added while an earlier rise is still running goes on top of that rise's end: cutting
     // the earlier one short would lose the part of its time not yet shown (two Mini Clocks

@@ -41,6 +41,8 @@ public:
     void _Reset();
     // Stops the countdown until the prepared time is added.
     void PrepareAddTime();
+    // A bonus of `amount` seconds is on its way (flying to the clock); AddTime takes it off.
+    void AnnounceTime(float amount);
     // The remaining time rises by amount over 1 s.
     void AddTime(float amount);
     void StartFreeze();
@@ -51,6 +53,9 @@ public:
     void OnClear();
 
     float RemainTime() const { return remainTime; }
+    // The remaining time once the rise under way and the bonuses on their way have arrived: what
+    // a saved level keeps, so that a save in the middle of a bonus does not lose it.
+    float RemainTimeWithBonuses() const;
     void RemainTime(float value) { remainTime = value; }
     float MAXTime() const { return maxTime; }
     bool IsTimeUp() const { return isTimeUp; }
@@ -78,4 +83,5 @@ private:
     engine::TweenHandle _overlayFade;
     engine::TweenHandle _addTween;
     float _addTarget = 0;  // where the running rise ends
+    float _timeOnItsWay = 0;  // announced bonuses not yet added
 };
