@@ -47,6 +47,14 @@ struct Walk {
     bool clipped = false;
 };
 
+// An enabled mask on the object whose rect does not hold the point: nothing below it is hit.
+bool ClipsOut(const GameObject& go, Vec2 p) {
+    auto* mask = go.GetComponent<Mask>();
+    auto* mask2d = go.GetComponent<RectMask2D>();
+    return ((mask && mask->enabled()) || (mask2d && mask2d->enabled())) && go.rectTransform() &&
+           !RectTransformUtility::RectangleContainsScreenPoint(*go.rectTransform(), p);
+}
+
 void Visit(const GameObject& go, Walk w, Vec2 p, std::vector<Hit>& hits, int& index) {
     if (!go.activeSelf() || go.IsDestroyRequested()) return;
     // Outside a canvas that takes input, only a branch holding a raycaster can be hit.
@@ -64,13 +72,7 @@ void Visit(const GameObject& go, Walk w, Vec2 p, std::vector<Hit>& hits, int& in
         if (g.enabled())
             w.blocks = g.ignoreParentGroups ? g.blocksRaycasts : w.blocks && g.blocksRaycasts;
     });
-    if (w.inCanvas && !w.clipped) {
-        auto* mask = go.GetComponent<Mask>();
-        auto* mask2d = go.GetComponent<RectMask2D>();
-        if (((mask && mask->enabled()) || (mask2d && mask2d->enabled())) && go.rectTransform() &&
-            !RectTransformUtility::RectangleContainsScreenPoint(*go.rectTransform(), p))
-            w.clipped = true;
-    }
+    if (w.inCanvas && !w.clipped) w.clipped = ClipsOut(go, p);
     if (w.inCanvas && w.raycast && w.blocks && !w.clipped) {
         go.ForEachComponent<Graphic>([&](Graphic& g) {
             if (g.enabled() && g.raycastTarget && g.ContainsScreenPoint(p))
@@ -125,6 +127,18 @@ std::vector<Graphic*> EventSystem::RaycastAll(Vec2 p) {
     out.reserve(hits.size());
     for (auto& h : hits) out.push_back(h.graphic);
     return out;
+}
+
+const GameObject* EventSystem::MaskHiding(const GameObject& go, Vec2 screen) {
+    // A mask clips only inside a canvas: the one at or above the topmost canvas counts.
+    const GameObject* topCanvas = nullptr;
+    for (const GameObject* g = &go; g; g = g->parentObject())
+        if (g->GetComponent<Canvas>()) topCanvas = g;
+    if (!topCanvas) return nullptr;
+    for (const GameObject* g = &go;; g = g->parentObject()) {
+        if (ClipsOut(*g, screen)) return g;
+        if (g == topCanvas) return nullptr;
+    }
 }
 
 Graphic* EventSystem::RaycastTopmost(Vec2 p) {

@@ -32,6 +32,9 @@ public:
     // Every raycast target under the point, topmost first.
     static std::vector<Graphic*> RaycastAll(Vec2 screen);
     static Graphic* RaycastTopmost(Vec2 screen);
+    // The nearest enabled mask at or above the object, inside its canvas, whose rect does not
+    // hold the point (null when none): a touch there hits nothing of the object.
+    static const GameObject* MaskHiding(const GameObject& go, Vec2 screen);
 
     int pixelDragThreshold = 10;
 

@@ -10,6 +10,17 @@
 #include "engine/ui/Selectable.h"
 
 namespace engine::ui {
+namespace {
+
+// The names from the scene's root down, as a script names an object.
+std::string PathOf(const GameObject& go) {
+    std::string path = go.name();
+    for (const GameObject* g = go.parentObject(); g; g = g->parentObject())
+        path = g->name() + "/" + path;
+    return path;
+}
+
+}  // namespace
 
 bool IsVisible(const GameObject& go) {
     if (!go.activeInHierarchy()) return false;
@@ -36,15 +47,16 @@ std::string WhyNotTappable(const GameObject& go) {
     for (const GameObject* g = &go; g && !onCanvas; g = g->parentObject())
         onCanvas = g->GetComponent<Canvas>() != nullptr;
     if (!onCanvas || !go.rectTransform()) return "";
+    const Vec2 centre = ScreenCenterOf(go);
+    // Scrolled out of its list's view: a touch there reaches nothing of it, whatever lies below.
+    if (const GameObject* mask = EventSystem::MaskHiding(go, centre))
+        return "it is outside the view of the mask " + PathOf(*mask);
     // No UI there: the touch goes through to the world below, as the object's place asks.
-    const Graphic* top = EventSystem::RaycastTopmost(ScreenCenterOf(go));
+    const Graphic* top = EventSystem::RaycastTopmost(centre);
     if (!top) return "";
     for (const GameObject* g = &top->gameObject(); g; g = g->parentObject())
         if (g == &go) return "";
-    std::string path = top->gameObject().name();
-    for (const GameObject* g = top->gameObject().parentObject(); g; g = g->parentObject())
-        path = g->name() + "/" + path;
-    return "it is covered by " + path;
+    return "it is covered by " + PathOf(top->gameObject());
 }
 
 bool IsInteractable(const GameObject& go) { return WhyNotTappable(go).empty(); }

@@ -20,7 +20,8 @@ Vec2 ScreenCenterOf(const GameObject& go);
 // What the player sees: active in the hierarchy and no canvas at or above it switched off.
 bool IsVisible(const GameObject& go);
 // What a touch would reach: visible, no canvas group above it blocking input, for a button or
-// toggle enabled and interactable, and a touch at its centre landing on it (not on a cover).
+// toggle enabled and interactable, its centre inside every mask above it (not scrolled out of
+// its list's view), and a touch there landing on it (not on a cover).
 bool IsInteractable(const GameObject& go);
 // Why a touch on the object would not reach it ("" when it would).
 std::string WhyNotTappable(const GameObject& go);

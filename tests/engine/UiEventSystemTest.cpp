@@ -14,6 +14,7 @@
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiDriver.h"
@@ -520,6 +521,72 @@ TEST_F(UiEventSystemTest, DragOnScrollViewCancelsTheClickOfAButtonInside) {
     InputInjector::PointerUp();
     Step();
     EXPECT_EQ(clicks, 1);
+}
+
+// A scripted tap is refused exactly where a real touch would miss: a button scrolled out of its
+// list's masked view is named with the mask, not with whatever lies below it, and a touch there
+// clicks nothing.
+TEST_F(UiEventSystemTest, AButtonOutsideItsMaskIsRefusedAsARealTouchMissesIt) {
+    struct Case {
+        const char* what;
+        bool maskAboveCanvas;  // the mask sits on a plain object holding the canvas
+        void (*change)(GameObject& view, GameObject& content);
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"below the view", false, [](GameObject&, GameObject&) {},
+         "it is outside the view of the mask C/View"},
+        {"below a graphic mask", false,
+         [](GameObject& view, GameObject&) {
+             view.GetComponent<RectMask2D>()->SetEnabled(false);
+             view.AddComponent<Mask>();
+         },
+         "it is outside the view of the mask C/View"},
+        {"mask off", false,
+         [](GameObject& view, GameObject&) { view.GetComponent<RectMask2D>()->SetEnabled(false); },
+         ""},
+        {"scrolled into view", false,
+         [](GameObject&, GameObject& content) {
+             content.rectTransform()->anchoredPosition.y += 400;
+         },
+         ""},
+        {"mask outside any canvas", true, [](GameObject&, GameObject&) {}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Restart();
+        // Something behind the list everywhere, so a missed touch still lands on UI.
+        GameObject* holder = nullptr;
+        GameObject* canvas = nullptr;
+        if (c.maskAboveCanvas) {
+            holder = GameObject::CreateUI("Holder");
+            holder->rectTransform()->sizeDelta = {400, 400};
+            holder->AddComponent<RectMask2D>();
+            canvas = GameObject::CreateUI("C", &holder->transform());
+            canvas->AddComponent<Canvas>();
+            canvas->AddComponent<GraphicRaycaster>();
+        } else {
+            canvas = MakeCanvas("C");
+        }
+        GameObject* back = MakeImage("Back", canvas, {}, {1000, 1000});
+        GameObject* view = MakeImage("View", canvas, {}, {400, 400});
+        if (!c.maskAboveCanvas) view->AddComponent<RectMask2D>();
+        view->AddComponent<ScrollRect>()->horizontal = false;
+        GameObject* content = GameObject::CreateUI("Content", &view->transform());
+        content->rectTransform()->sizeDelta = {400, 1200};
+        view->GetComponent<ScrollRect>()->content = content->rectTransform();
+        GameObject* card = MakeImage("Card", content, {0, -400}, {300, 100});
+        int clicks = 0;
+        card->AddComponent<Button>()->onClick.AddListener([&] { ++clicks; });
+        c.change(*view, *content);
+        Step();
+
+        EXPECT_EQ(WhyNotTappable(*card), c.reason);
+        const bool reachable = *c.reason == '\0';
+        EXPECT_EQ(HitAt(ScreenCenterOf(*card)), reachable ? card : back);
+        Tap(ScreenCenterOf(*card));
+        EXPECT_EQ(clicks, reachable ? 1 : 0);
+    }
 }
 
 TEST_F(UiEventSystemTest, DropReachesTheTargetUnderThePointerBeforeTheDragEnds) {

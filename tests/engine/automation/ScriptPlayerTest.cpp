@@ -18,6 +18,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -139,6 +140,15 @@ TEST_F(ScriptPlayerTest, ATapOnWhatThePlayerCannotTapFailsTheRunWithTheReason) {
          "it is not interactable"},
         {"button off", [](GameObject& b) { b.GetComponent<ui::Button>()->SetEnabled(false); },
          "its button is off"},
+        {"scrolled out of its list's view",
+         [](GameObject& b) {
+             GameObject* view = GameObject::CreateUI("List", &b.parentObject()->transform());
+             view->rectTransform()->sizeDelta = {400, 200};
+             view->AddComponent<ui::RectMask2D>();
+             b.transform().SetParent(&view->transform(), false);
+             b.rectTransform()->anchoredPosition = {0, -300};
+         },
+         "it is outside the view of the mask Canvas/List"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -146,9 +156,14 @@ TEST_F(ScriptPlayerTest, ATapOnWhatThePlayerCannotTapFailsTheRunWithTheReason) {
         game = FakeGame::Install();
         clicks = 0;
         MakeButton("Play");
-        c.shut(*GameObject::Find("Canvas/Play"));
+        GameObject& button = *GameObject::Find("Canvas/Play");
+        c.shut(button);
         Step();
-        ScriptPlayer player = Load("tap Canvas/Play\nwait 5\n");
+        // Named by its path as it stands after the change (a list puts it one level deeper).
+        std::string path = button.name();
+        for (const GameObject* g = button.parentObject(); g; g = g->parentObject())
+            path = g->name() + "/" + path;
+        ScriptPlayer player = Load("tap " + path + "\nwait 5\n");
         Play(player);
         EXPECT_EQ(clicks, 0);
         ASSERT_TRUE(player.failed());
