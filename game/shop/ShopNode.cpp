@@ -124,6 +124,7 @@ void ShopBundle::UpdateUI(const std::string& key) {
     OfferContentsValueManager::SetTextValues(key, texts);
     _rewards = OfferContentsValueManager::GetRewardData2(key).value_or(
         std::vector<OfferContentsConfig::RewardData>{});
+    ShowHeldQuantities(_slots, _rewards);
 }
 
 void ShopBundle::PlayClaimAnimation(engine::Transform* rootCanvas) {
@@ -487,8 +488,11 @@ ShopBundle* Bundle(engine::Transform& parent, ShopNode* node, const std::string&
     auto* card = go->AddComponent<ShopBundle>();
     engine::Transform& t = go->transform();
     card->Name = CardLabel(t, "Name", title, {-180, 90}, {480, 64}, 44);
-    UiLayout::Picture(t, "CoinIcon", "Sprites/UI/coin", {-360, 15}, {76, 76});
+    PackageSlots slots;
+    engine::ui::Image* coin =
+        UiLayout::Picture(t, "CoinIcon", "Sprites/UI/coin", {-360, 15}, {76, 76});
     card->Coin = CardLabel(t, "CoinValue", "0", {-230, 15}, {170, 70}, 48);
+    slots.coin.push_back(BuiltQuantitySlot(card->Coin.get(), &coin->gameObject()));
     const std::pair<engine::Ref<engine::ui::Text>*, const char*> boosters[] = {
         {&card->Hint, "BoosterHint"},
         {&card->Freeze, "BoosterFreeze"},
@@ -498,11 +502,14 @@ ShopBundle* Bundle(engine::Transform& parent, ShopNode* node, const std::string&
         {&card->ExtraBox, "BoosterExtraBox"}};
     float x = -370;
     for (auto& [text, sprite] : boosters) {
-        UiLayout::Picture(t, std::string(sprite) + "Icon", std::string("Sprites/UI/") + sprite,
-                          {x, -75}, {66, 66});
+        engine::ui::Image* icon =
+            UiLayout::Picture(t, std::string(sprite) + "Icon", std::string("Sprites/UI/") + sprite,
+                              {x, -75}, {66, 66});
         *text = CardLabel(t, std::string(sprite) + "Count", "0", {x + 55, -75}, {60, 50}, 34);
+        slots.boosters.push_back(BuiltQuantitySlot(text->get(), &icon->gameObject()));
         x += 120;
     }
+    card->SetSlots(std::move(slots));
     TakeButton(t, "Get", [node, key] { node->OnBundleClicked(key); });
     return card;
 }

@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "game/core/pool/GPoolManager.h"
 #include "game/shop/OfferContents.h"
+#include "game/shop/ShopPopupLayout.h"
 
 class EventOfferInShopBundle;
 class GameEventNode;
@@ -30,9 +31,15 @@ public:
     engine::Vec3 RewardEffectPosition{};
     std::vector<OfferContentsConfig::RewardData> _rewards;
 
+    // Fills the counts and lists only what the package holds.
     void UpdateUI(const std::string& key);
     // Flies out and grants the contents; nothing for a card without contents.
     void PlayClaimAnimation(engine::Transform* rootCanvas);
+    // The card's counts with their pictures, as the card was built.
+    void SetSlots(PackageSlots slots) { _slots = std::move(slots); }
+
+private:
+    PackageSlots _slots;
 };
 
 // A coin pack card: packType 0 coin pack, 1 free pack, 2 video pack.

@@ -38,6 +38,7 @@
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
 #include "game/shop/EventOfferEntryPoints.h"
 #include "game/shop/SpecialOfferController.h"
+#include "game/shop/StateShop.h"
 #include "game/social/screens/SocialAccountData.h"
 
 namespace {
@@ -259,6 +260,8 @@ engine::Routine Fountain(StateEventOffer* offer, int amount) {
     co_await engine::Wait::RealSeconds(0.3);
     if (owner && owner->CoinQuanlity)
         owner->CoinQuanlity->text = std::to_string(GameData::GetGem());
+    // Home's coin bar stays in sight above the offer: every coin text takes the new count.
+    StateShop::UpdateCoinText(0);
     if (StateManager* s = StateManager::I()) s->DisableShield();
 }
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "game/core/state/GameState.h"
 #include "game/shop/OfferContents.h"
+#include "game/shop/ShopPopupLayout.h"
 #include "game/shop/SpecialOfferController.h"
 
 namespace engine::ui {
@@ -47,6 +48,9 @@ public:
     static StateSpecialOffer* Create(engine::Transform* parent = nullptr, int sortingOrder = 0);
 
 private:
+    // Each half's coins and boosters, shown only where its package holds some.
+    PackageSlots _removeAdpartSlots, _micsPartSlots;
+    engine::Ref<engine::GameObject> _noAdsBadge;
     // Grants the lines and flies them in once this popup has gone.
     void GrantAndShow(const std::vector<OfferContentsConfig::RewardData>& rewards);
 };

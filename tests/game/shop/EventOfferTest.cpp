@@ -134,6 +134,11 @@ TEST_F(EventOfferTest, PacksAreTakenInOrderAndGrantTheirContents) {
     };
     EXPECT_EQ(claims(), (std::vector<std::string>{"coin 50"}));
     EXPECT_EQ(p->CoinQuanlity->text, "50");
+    engine::GameObject* homeCoins =
+        engine::GameObject::Find("ScreensCanvas/Home/Panel/CoinBar/CoinQuanlity");
+    ASSERT_NE(homeCoins, nullptr);
+    EXPECT_EQ(homeCoins->GetComponent<engine::ui::Text>()->text, "50")
+        << "home's coin bar, still in sight above the offer, counts them too";
     EXPECT_EQ(Record::EventOfferIndex(), 0);
     StepSeconds(1.1);
     EXPECT_FLOAT_EQ(p->ListEventOfferPack2[0]->_rectTransformPanel->sizeDelta.y, 0)

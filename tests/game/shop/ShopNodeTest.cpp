@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "../screens_end/EndScreensFixture.h"
+#include "PackageView.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/input/InputInjector.h"
@@ -17,11 +18,14 @@
 #include "game/events/framework/ui/GameEventFloatingReward.h"
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
 #include "game/shop/ShopNode.h"
+#include "game/shop/SpecialOfferController.h"
 #include "game/shop/StateShop.h"
+#include "support/level/RemoteValues.h"
 #include "tests/support/screens/ShopProbe.h"
 
 namespace {
 
+using shop_test::PackageView;
 using testing_support::ShopProbe;
 
 class ShopTest : public screens_end_test::EndScreensFixture {
@@ -85,6 +89,56 @@ TEST_F(ShopTest, TakingAPackageBurstsItsContentsOutOfTheCardAndGrantsThemAfterwa
     StepSeconds(0.5);
     EXPECT_EQ(GameData::GetGem(), 1500);
     EXPECT_TRUE(Logged("ShopNode - no coin pack 7"));
+}
+
+TEST_F(ShopTest, ABundleCardListsOnlyWhatItsPackageHoldsWithNoGaps) {
+    // An odd window lists the remove-ads card, whose built-in bundle is coins alone.
+    engine::PlayerPrefs::SetInt(SpecialOfferController::refreshTime, 1);
+    testing_support::SetRemoteValue(
+        "InAppPurchaseValues",
+        R"({"ProductValues":[)"
+        R"({"ProductId":"Master","RewardList":{"Rewards":[{"RewardName":"C","Quantity":700}]}},)"
+        R"({"ProductId":"Super","RewardList":{"Rewards":[{"RewardName":"T","Quantity":3},)"
+        R"({"RewardName":"E","Quantity":2}]}}]})",
+        [this] { Step(); });
+    Open("Shop");
+    Node()->OnMoreClicked();
+    const std::string list = "Shop/Panel/ShopNodeParent/ShopNode/Scroll/PackParent/";
+    // Mega keeps its built-in contents, every booster in its own place.
+    engine::GameObject* full = engine::GameObject::Find(list + "Mega");
+    ASSERT_NE(full, nullptr);
+    struct Case {
+        const char* card;
+        std::vector<std::string> listed;
+    } cases[] = {
+        {"SpecialNoAds", {"C=200"}},
+        {"Master", {"C=700"}},
+        {"Super", {"T=3", "E=2"}},
+        {"Mega", {"C=2000", "H=20", "F=20", "T=20", "E=20", "R=20", "B=20"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.card);
+        engine::GameObject* card = engine::GameObject::Find(list + c.card);
+        ASSERT_NE(card, nullptr) << "the card shows";
+        EXPECT_EQ(PackageView::Listed(*card), c.listed);
+        EXPECT_TRUE(PackageView::PicturesFollowCounts(*card));
+        // The shown boosters stand where Mega's first ones do, in order.
+        const char* order[] = {"H", "F", "T", "E", "R", "B"};
+        size_t place = 0;
+        for (const char* name : order) {
+            engine::GameObject* count = PackageView::Child(*card, name);
+            if (!count->activeSelf()) continue;
+            const std::string icon = PackageView::Icons().at(name);
+            EXPECT_EQ(PackageView::At(count),
+                      PackageView::At(PackageView::Child(*full, order[place])))
+                << name;
+            EXPECT_EQ(
+                PackageView::At(PackageView::Child(*card, icon)),
+                PackageView::At(PackageView::Child(*full, PackageView::Icons().at(order[place]))))
+                << name;
+            ++place;
+        }
+    }
 }
 
 TEST_F(ShopTest, FreeCoinsThenVideosShareOneSlot) {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "../screens_end/EndScreensFixture.h"
+#include "PackageView.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/input/InputInjector.h"
@@ -21,10 +23,12 @@
 #include "game/shop/StateRewardAnim.h"
 #include "game/shop/StateSpecialOffer.h"
 #include "support/EngineFixture.h"
+#include "support/level/RemoteValues.h"
 #include "tests/support/screens/ShopProbe.h"
 
 namespace {
 
+using shop_test::PackageView;
 using testing_support::ShopProbe;
 
 using engine::PlayerPrefs;
@@ -143,6 +147,113 @@ TEST_F(SpecialOfferTest, TheShopCardsFollowTheOfferAndTakingOneStartsAWindow) {
     node->OnMoreClicked();
     EXPECT_FALSE(ShopProbe(node).SpecialNoAds()->gameObject().activeSelf());
     EXPECT_FALSE(ShopProbe(node).SpecialBeginner()->gameObject().activeSelf());
+}
+
+TEST_F(SpecialOfferTest, EachHalfListsOnlyWhatItsPackageHoldsWithNoGaps) {
+    StateSpecialOffer* popup = Popup();
+    ASSERT_NE(popup, nullptr);
+    // Where each half's boosters stand as built, in order: where the shown ones must close up to.
+    struct Places {
+        std::vector<engine::Vec2> counts, icons;
+    };
+    std::map<engine::GameObject*, Places> built;
+    for (engine::GameObject* half : {popup->RemoveAdpart.get(), popup->MicsPart.get()})
+        for (const char* name : {"H", "F", "T", "E", "R", "B"}) {
+            built[half].counts.push_back(PackageView::At(PackageView::Child(*half, name)));
+            built[half].icons.push_back(
+                PackageView::At(PackageView::Child(*half, PackageView::Icons().at(name))));
+        }
+    const engine::Vec2 badgeBuilt =
+        PackageView::At(PackageView::Child(*popup->RemoveAdpart, "NoAds"));
+
+    struct Case {
+        const char* what;
+        int window;            // "refreshTime": odd offers the remove-ads bundle
+        std::string contents;  // the remote "InAppPurchaseValues"; empty: the built-in ones
+        std::vector<std::string> listed;
+    };
+    const std::string beginner[] = {"C=200", "H=5", "F=5", "T=5", "E=5", "R=5", "B=5"};
+    const Case cases[] = {
+        {"the built-in remove-ads bundle holds coins alone", 1, "", {"C=200"}},
+        {"a remote remove-ads bundle with hints and thunder",
+         1,
+         R"({"ProductValues":[{"ProductId":"RemoveAdsOffer","RewardList":{"Rewards":[)"
+         R"({"RewardName":"C","Quantity":500},{"RewardName":"H","Quantity":2},)"
+         R"({"RewardName":"T","Quantity":3}]}}]})",
+         {"C=500", "H=2", "T=3"}},
+        {"the built-in Beginner bundle lists everything",
+         0,
+         "",
+         {std::begin(beginner), std::end(beginner)}},
+        {"a remote Beginner of two boosters, no coins and a line of 0",
+         0,
+         R"({"ProductValues":[{"ProductId":"Beginner","RewardList":{"Rewards":[)"
+         R"({"RewardName":"H","Quantity":0},{"RewardName":"R","Quantity":4},)"
+         R"({"RewardName":"B","Quantity":6}]}}]})",
+         {"R=4", "B=6"}},
+        // After the case before, every booster must go back to its own place.
+        {"the built-in Beginner bundle once more",
+         0,
+         "",
+         {std::begin(beginner), std::end(beginner)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayerPrefs::SetInt(Offer::refreshTime, c.window);
+        testing_support::SetRemoteValue("InAppPurchaseValues", c.contents, [this] { Step(); });
+        Open("StateSpecialOffer");
+        engine::GameObject* half = c.window % 2 ? popup->RemoveAdpart.get() : popup->MicsPart.get();
+        ASSERT_TRUE(half->activeSelf());
+        EXPECT_EQ(PackageView::Listed(*half), c.listed);
+
+        EXPECT_TRUE(PackageView::PicturesFollowCounts(*half));
+        size_t place = 0;
+        for (const char* name : {"H", "F", "T", "E", "R", "B"}) {
+            engine::GameObject* count = PackageView::Child(*half, name);
+            if (!count->activeSelf()) continue;
+            EXPECT_EQ(PackageView::At(count), built[half].counts[place]) << name;
+            EXPECT_EQ(PackageView::At(PackageView::Child(*half, PackageView::Icons().at(name))),
+                      built[half].icons[place])
+                << name;
+            ++place;
+        }
+        if (half == popup->RemoveAdpart.get()) {
+            // With boosters listed the badge keeps its place below them; alone with the coins it
+            // moves up into the space they leave.
+            const engine::Vec2 badge = PackageView::At(PackageView::Child(*half, "NoAds"));
+            if (place > 0) {
+                EXPECT_EQ(badge, badgeBuilt);
+            } else {
+                EXPECT_GT(badge.y, badgeBuilt.y);
+            }
+        }
+        states->ExitPopUp();
+        StepSeconds(0.5);
+    }
+}
+
+TEST_F(SpecialOfferTest, ARemoteRemoveAdsBundleGrantsAndFliesInWhatItLists) {
+    PlayerPrefs::SetInt(Offer::refreshTime, 1);
+    GameData::SetGem(0);
+    const int hints = BoosterTypeExtensions::GetTotal(BoosterType::Hint);
+    testing_support::SetRemoteValue(
+        "InAppPurchaseValues",
+        R"({"ProductValues":[{"ProductId":"RemoveAdsOffer","RewardList":{"Rewards":[)"
+        R"({"RewardName":"C","Quantity":500},{"RewardName":"H","Quantity":2}]}}]})",
+        [this] { Step(); });
+    Open("StateSpecialOffer");
+    EXPECT_EQ(PackageView::Listed(*Popup()->RemoveAdpart),
+              (std::vector<std::string>{"C=500", "H=2"}));
+    ASSERT_TRUE(Click("ScreensCanvas/StateSpecialOffer/Panel/RemoveAdpart/ButtonTake"));
+    EXPECT_TRUE(GameData::IsRemovedAds());
+    EXPECT_EQ(GameData::GetGem(), 500);
+    EXPECT_EQ(BoosterTypeExtensions::GetTotal(BoosterType::Hint), hints + 2);
+    ASSERT_TRUE(StateRewardAnim::Instance);
+    EXPECT_EQ(StateRewardAnim::Instance->_coin, 500);
+    ASSERT_TRUE(StateRewardAnim::Instance->_rewardList);
+    ASSERT_EQ(StateRewardAnim::Instance->_rewardList->size(), 1u);
+    EXPECT_EQ(StateRewardAnim::Instance->_rewardList->front().Type, BoosterType::Hint);
+    EXPECT_EQ(StateRewardAnim::Instance->_rewardList->front().Quantity, 2);
 }
 
 TEST_F(SpecialOfferTest, ARunOutWindowHidesTheButtonUntilTheNextLaunch) {
