@@ -11,6 +11,7 @@
 
 #include "engine/core/PlayerPrefs.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
@@ -774,6 +775,32 @@ TEST_F(WeeklyInLevel, TwoObjectsTakenCloseTogetherFlyAtOnceAndEachCounts) {
     // The second copy came from the right of the counter: its first point is on its own side.
     const auto& bend = counter->CurrentBend();
     EXPECT_GT(bend.in.x, bend.out.x);
+}
+
+TEST_F(WeeklyInLevel, WithTheScreenSpaceCameraTheCurveIsMeasuredAgainstTheCamerasView) {
+    WriteAsset(dataFolder / "assets/GameEvent/WeeklyChallenge/Configs/ConfigData.json",
+               R"({"startLevel": 5, "minObjectsSpawnPerLevel": 2, "maxObjectsSpawnPerLevel": 5,)"
+               R"( "autoShowForNewInstallOnly": true, "gameplayUseScreenSpaceCamera": true,)"
+               R"( "doubleCollectInfo": {"abbreviatedName": "DC"}})");
+    auto* eye = engine::GameObject::Create("Main Camera");
+    eye->SetTag("MainCamera");
+    auto* camera = eye->AddComponent<engine::Camera>();
+    camera->orthographicSize = 600;
+    Build();
+    ASSERT_TRUE(counter->OnShow());
+    Take({300, 1400});
+    ASSERT_EQ(Copies().size(), 1u);
+    const engine::Vec3 from = Copies()[0]->transform().position();
+    const engine::Vec3 to = counter->Visual()->transform().position();
+    const auto measured = [&](engine::Vec2 size) {
+        return WeeklyChallengeGameplayIcon::FlightBend(from, to, size);
+    };
+    const auto view = measured({1200 * camera->aspect(), 1200});
+    const auto screen = measured({static_cast<float>(engine::Screen::Width()),
+                                  static_cast<float>(engine::Screen::Height())});
+    ASSERT_GT(engine::Vec3::Distance(view.in, screen.in), 1.0f) << "the two sizes must differ";
+    EXPECT_LT(engine::Vec3::Distance(counter->CurrentBend().in, view.in), 1e-3f);
+    EXPECT_LT(engine::Vec3::Distance(counter->CurrentBend().out, view.out), 1e-3f);
 }
 
 TEST_F(WeeklyInLevel, ACounterShowsTheEventsCountAndGoesAwayOnceTheTrackIsFull) {
