@@ -1,168 +1,31 @@
 #include "game/events/challenges/ButterflyChallengeGameplayIcon.h"
 
-#include <algorithm>
-#include <memory>
-#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Math.h"
-#include "engine/core/Text.h"
 #include "engine/render/Camera.h"
-#include "engine/resources/Resources.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UiFade.h"
 #include "game/events/challenges/Butterfly.h"
 #include "game/events/challenges/ButterflyChallengeGameEvent.h"
-#include "game/events/framework/GameEventObjectPool.h"
-
-namespace QVXGameEvent::ButterflyChallenge {
-
-void GameplayIcon::SetShown(bool shown) {
-    _isShow = shown;
-    if (objectCollectIcon) objectCollectIcon->gameObject().SetActive(shown);
-    if (objectCollectedCount) objectCollectedCount->gameObject().SetActive(shown);
-}
-
-void GameplayIcon::SetMatchCount(int count) {
-    _count = count;
-    if (objectCollectedCount) objectCollectedCount->text = std::to_string(_count);
-}
-
-void GameplayIcon::IncreaseMatchCount() {
-    if (!_isShow) Show();
-    SetMatchCount(_count + 1);
-}
-
-void GameplayIcon::SetColorFactor(float factor) {
-    _colorFactor = factor;
-    // The tint brightens the icon towards white; 0 leaves it as drawn.
-    if (objectCollectIcon)
-        objectCollectIcon->color =
-            engine::Color::Lerp(engine::Color::White(), {1.0f, 1.0f, 0.55f, 1.0f}, factor * 2.5f);
-}
-
-void GameplayIcon::StartEffect() {
-    _sequence.Kill();
-    SetColorFactor(0);
-    auto get = [this] { return _colorFactor; };
-    auto set = [this](float f) { SetColorFactor(f); };
-    auto& seq = engine::Tweens::Sequence();
-    seq.Append(engine::Tweens::To(this, get, set, 0.2f, 0.25f))
-        .Append(engine::Tweens::To(this, get, set, 0.0f, 0.2f));
-    _sequence = seq.Clock(engine::TweenClock::Real);
-}
-
-void GameplayIcon::OnDisable() {
-    _sequence.Kill();
-    _count = 0;
-    SetColorFactor(0);
-    Hide();
-}
-
-}  // namespace QVXGameEvent::ButterflyChallenge
-
-namespace {
-const char* const kLog = "Butterfly Challenge - ";
-}
 
 const GameEventInfo& ButterflyChallengeGameplayIcon::GameEventType() const {
     return *GameEventConstant::BUTTERFLY_CHALLENGE;
 }
 
-ButterflyChallengeGameEvent* ButterflyChallengeGameplayIcon::GameEvent() {
-    if (!_gameEvent) _gameEvent = ButterflyChallengeGameEvent::From(Owner());
-    return _gameEvent.get();
-}
-
 void ButterflyChallengeGameplayIcon::OnEnable() {
+    GameplayIconNode::OnEnable();
     _matchListener = ButterflyChallengeGameEvent::OnMatchEvent().AddListener(
         this, [this](float delay) { OnMatch(nullptr, delay, nullptr); });
-    ButterflyChallengeGameEvent::NotifyFailGame().AddListener(this, [this] { CallOnShow(); });
-    ButterflyChallengeGameEvent::NotifyRestoreGame().AddListener(this, [this] { CallOnShow(); });
 }
 
 void ButterflyChallengeGameplayIcon::OnDisable() {
-    // The owner-bound listeners of the fail and restore notices go with the object; the match
-    // listener is dropped now, so a disabled counter takes no hits.
+    // A disabled counter takes no hits.
     ButterflyChallengeGameEvent::OnMatchEvent().RemoveListener(_matchListener);
     _matchListener = 0;
-}
-
-void ButterflyChallengeGameplayIcon::Setup(GPoolManager::Template iconToInstantiate) {
-    if (iconToInstantiate && !(iconToInstantiate == _iconTemplateToInstantiate)) {
-        _iconTemplateToInstantiate = iconToInstantiate;
-        _isNewTemplate = true;
-        engine::Log::Info(kLog, "Get New Gameplay Icon");
-    }
-    if (_iconMonoBehavior && _isNewTemplate) {
-        GameEventObjectPool::Instance()->Despawn(&_iconMonoBehavior->gameObject());
-        _iconMonoBehavior = {};
-    }
-    if (!_effect)
-        if (ButterflyChallengeGameEvent* event = GameEvent())
-            if (auto prefab = engine::Resources::Load<engine::Prefab>(
-                    FolderPathExtensions::GetVariantTemplatePath(*event,
-                                                                 "Shared/GameplayObjectEffect")))
-                _effect = GPoolManager::Template(prefab);
-}
-
-GPoolManager::Template ButterflyChallengeGameplayIcon::GetGameplayIcon() {
-    ButterflyChallengeGameEvent* event = GameEvent();
-    if (!event) return nullptr;
-    auto prefab =
-        engine::Resources::Load<engine::Prefab>(FolderPathExtensions::GetVariantTemplatePath(
-            *event, engine::Text::Format("Theme{0}/GameplayIcon", event->ThemeIndex())));
-    return prefab ? GPoolManager::Template(prefab) : GPoolManager::Template();
-}
-
-void ButterflyChallengeGameplayIcon::SetCorrectPositionAndScaleForIcon() {
-    if (!_iconMonoBehavior) return;
-    _iconMonoBehavior->transform().SetLocalScale({1, 1, 1});
-    if (auto* rt = _iconMonoBehavior->RectTransform()) rt->SetAnchoredPosition({0, 0});
-}
-
-bool ButterflyChallengeGameplayIcon::OnShow() {
-    ButterflyChallengeGameEvent* event = GameEvent();
-    if (!event || !event->CanShowGameplayIcon()) {
-        OnHide();
-        if (event && event->NeedToHideGameplayIconBecauseClearAll() && _iconMonoBehavior)
-            _iconMonoBehavior->gameObject().SetActive(false);
-        return false;
-    }
-    Setup(GetGameplayIcon());
-    if (!_iconMonoBehavior && _isNewTemplate) {
-        if (engine::GameObject* go =
-                GameEventObjectPool::Instance()->Spawn(_iconTemplateToInstantiate)) {
-            _iconMonoBehavior = go->GetComponent<GameplayIcon>();
-            go->transform().SetParent(&transform(), true);
-            SetCorrectPositionAndScaleForIcon();
-        }
-    }
-    if (GameplayIcon* visual = _iconMonoBehavior.get()) {
-        _canMatch = true;
-        visual->gameObject().SetActive(true);
-        const int count = event->CurrentObjectCollectedForGameEventElement();
-        visual->SetMatchCount(count);
-        if (count < 1)
-            visual->Hide();
-        else
-            visual->Show();
-        OnShowSuccessEvent.Invoke();
-    } else {
-        _canMatch = false;
-    }
-    _isNewTemplate = false;
-    return true;
-}
-
-void ButterflyChallengeGameplayIcon::OnHide() {
-    if (!_iconMonoBehavior) return;
-    _iconMonoBehavior->Hide();
-    OnHideSuccessEvent.Invoke();
+    GameplayIconNode::OnDisable();
 }
 
 std::vector<engine::Vec3> ButterflyChallengeGameplayIcon::FlightPath(engine::Vec3 from,
@@ -199,7 +62,7 @@ engine::Sequence& ButterflyChallengeGameplayIcon::GetMatchObjectToMatchIconAnima
 
 void ButterflyChallengeGameplayIcon::OnMatch(engine::GameObject* gameObj, float delay,
                                              std::function<void()> callback) {
-    if (!_canMatch) return;
+    if (!CanMatch()) return;
     auto& seq = engine::Tweens::Sequence();
     seq.AppendInterval(delay);
     engine::Camera* camera = engine::Camera::main();
@@ -218,33 +81,4 @@ void ButterflyChallengeGameplayIcon::OnMatch(engine::GameObject* gameObj, float 
         if (callback) callback();
     });
     seq.Clock(engine::TweenClock::Real);
-}
-
-void ButterflyChallengeGameplayIcon::Hit() {
-    OnAnimationIconHitGameplayIconEvent.Invoke();
-    GameplayIcon* visual = _iconMonoBehavior.get();
-    if (!visual) return;
-    visual->IncreaseMatchCount();
-    visual->StartEffect();
-    if (!_effect) return;
-    engine::GameObject* burst = GameEventObjectPool::Instance()->Spawn(_effect);
-    if (!burst) return;
-    burst->transform().SetParent(&transform(), false);
-    burst->transform().SetAsLastSibling();
-    if (auto* rt = burst->rectTransform()) {
-        engine::ui::Image* icon = visual->ObjectCollectIcon();
-        const engine::RectTransform* at = icon ? icon->gameObject().rectTransform() : nullptr;
-        rt->SetAnchoredPosition(at ? at->anchoredPosition : engine::Vec2{});
-    }
-    // The burst swells and fades, then goes back to the pool.
-    burst->transform().SetLocalScale({0.4f, 0.4f, 1});
-    engine::Ref<engine::GameObject> ref(burst);
-    if (auto* image = burst->GetComponent<engine::ui::Image>()) {
-        image->color.a = 1;
-        engine::ui::Fade(*image, 0.0f, 0.45f).Clock(engine::TweenClock::Real);
-    }
-    engine::Tweens::ScaleTo(burst->transform(), 1.4f, 0.45f).Clock(engine::TweenClock::Real);
-    engine::Tweens::DelayedCall(this, 0.5f, [ref] {
-        if (ref) GameEventObjectPool::Instance()->Despawn(ref.get());
-    }).Clock(engine::TweenClock::Real);
 }

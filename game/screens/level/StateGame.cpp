@@ -35,6 +35,8 @@
 #include "game/core/ui/SafeAreaPanel.h"
 #include "game/core/ui/UiLayout.h"
 #include "game/core/utils/ExtensionMethods.h"
+#include "game/events/challenges/WeeklyChallengeGameplayIcon.h"
+#include "game/events/challenges/ui/WeeklyChallengeTemplates.h"
 #include "game/level/content/GameModeController.h"
 #include "game/level/play/boosters/BoosterButton.h"
 #include "game/level/play/boosters/BoosterTypeExtensions.h"
@@ -734,6 +736,9 @@ StateGame* StateGame::Create(engine::Transform* parent, int sortingOrder) {
             UiLayout::Picture(root, "Sprites/UI/star");
             if (engine::RectTransform* rt = root.rectTransform()) rt->SetSizeDelta({60, 60});
         }));
+    // The weekly challenge's counter under the stars, shown with the level's other event nodes.
+    screen->AddGameEventNode(
+        QVXGameEvent::WeeklyChallenge::WeeklyChallengeTemplates::AddGameplayIcon(panel));
 
     // The coin counter.
     GameObject* coins = GameObject::CreateUI("CoinPart", &panel);

@@ -11,8 +11,10 @@
 
 #include "engine/core/PlayerPrefs.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/time/TimeServerManager.h"
 #include "game/core/ui/SafeAreaPanel.h"
@@ -20,6 +22,7 @@
 #include "game/events/challenges/ChallengeDependency.h"
 #include "game/events/challenges/ChallengeProgress.h"
 #include "game/events/challenges/WeeklyChallengeGameEvent.h"
+#include "game/events/challenges/WeeklyChallengeGameplayIcon.h"
 #include "game/events/challenges/ui/WeeklyChallengeTemplates.h"
 #include "game/events/challenges/ui/WeeklyHomeButton.h"
 #include "game/events/challenges/ui/WeeklyHomeRewardAnimator.h"
@@ -30,6 +33,7 @@
 #include "game/events/framework/ui/GameEventClaimAllReward.h"
 #include "game/events/framework/ui/GameEventFloatingReward.h"
 #include "game/events/framework/ui/GameEventPopupManager.h"
+#include "game/screens/level/StateGame.h"
 #include "sdk/remoteconfig/LocalRemoteConfig.h"
 #include "tests/game/events_ui/EventUiKit.h"
 
@@ -676,6 +680,170 @@ TEST_F(WeeklyOffer, AReopenedOfferIsRefittedToTheSafeArea) {
     EXPECT_FLOAT_EQ(area.anchorMax.y, 1) << "not at once";
     StepSeconds(0.05);
     EXPECT_NEAR(area.anchorMax.y, 0.9f, 1e-4) << "refitted after the short delay";
+}
+
+// The counter on the level screen, placed as the level screen places it.
+class WeeklyInLevel : public WeeklyEvent {
+protected:
+    void Build() {
+        WeeklyEvent::Build();
+        if (HasFatalFailure()) return;
+        auto* level = engine::GameObject::CreateUI("Level");
+        level->AddComponent<engine::ui::Canvas>();
+        counter = WeeklyChallengeTemplates::AddGameplayIcon(*level->rectTransform());
+        Home(0);
+        GameEventManager::I()->OnPlayGame();
+        ASSERT_TRUE(event->CanShowGameplayIcon());
+    }
+    // What the level runner sends when the player takes an object at that screen point.
+    static void Take(engine::Vec2 at) {
+        nlohmann::json message{{"screenPosition", {at.x, at.y}}};
+        GameEventManager::I()->SendMessage(GameEventFunction::WeeklyChallenge::OnMatch, message);
+    }
+    // The icon copies flying to the counter now.
+    std::vector<engine::GameObject*> Copies() const {
+        std::vector<engine::GameObject*> out;
+        for (int i = 0; i < counter->transform().childCount(); ++i) {
+            engine::GameObject& child = counter->transform().GetChild(i)->gameObject();
+            if (child.activeSelf() && child.name().rfind("IconObject(", 0) == 0)
+                out.push_back(&child);
+        }
+        return out;
+    }
+    WeeklyChallengeGameplayIcon* counter = nullptr;
+};
+
+TEST_F(WeeklyInLevel, ATakenObjectsCopyFliesToTheCounterWhichThenCountsItWithAFlashAndABurst) {
+    Build();
+    ASSERT_TRUE(counter->OnShow());
+    ASSERT_NE(counter->Visual(), nullptr);
+    WeeklyChallenge::GameplayIcon& visual = *counter->Visual();
+    EXPECT_TRUE(visual.gameObject().activeSelf());
+    EXPECT_FALSE(visual.IsShow()) << "nothing taken yet: icon and count hidden";
+    int hits = 0;
+    counter->OnAnimationIconHitGameplayIconEvent.AddListener([&] { ++hits; });
+
+    Take({300, 400});
+    EXPECT_EQ(event->CurrentObjectCount(), 1) << "the event counts at once";
+    ASSERT_EQ(Copies().size(), 1u);
+    engine::Ref<engine::GameObject> copy(Copies()[0]);
+    auto* picture = copy->GetComponent<engine::ui::Image>();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->sprite, visual.GetIcon());
+    EXPECT_FALSE(picture->sprite.empty());
+    EXPECT_NEAR(copy->transform().position().x, 300, 0.5f) << "it starts where the object lay";
+    EXPECT_NEAR(copy->transform().position().y, 400, 0.5f);
+    EXPECT_NEAR(copy->transform().localScale().x, 0.1f, 1e-4f);
+
+    StepSeconds(0.7);
+    EXPECT_EQ(hits, 0) << "still on its way";
+    EXPECT_EQ(visual.Count(), 0);
+    StepSeconds(0.1);
+    EXPECT_EQ(hits, 1);
+    EXPECT_TRUE(visual.IsShow());
+    EXPECT_EQ(visual.objectCollectedCount->text, "1");
+    const engine::Vec3 icon = visual.ObjectCollectIcon()->transform().position();
+    EXPECT_NEAR(copy->transform().position().x, icon.x, 0.5f) << "it lands on the icon";
+    EXPECT_NEAR(copy->transform().position().y, icon.y, 0.5f);
+    EXPECT_FLOAT_EQ(picture->color.a, 0) << "and goes out there";
+    EXPECT_EQ(counter->transform()
+                  .GetChild(counter->transform().childCount() - 1)
+                  ->gameObject()
+                  .name()
+                  .rfind("GameplayObjectEffect", 0),
+              0u)
+        << "the burst plays on the counter";
+    StepSeconds(0.15);
+    EXPECT_GT(visual.ColorFactor(), 0.05f) << "the flash rises";
+    StepSeconds(0.5);
+    EXPECT_TRUE(Copies().empty()) << "the copy went back to the pool";
+    EXPECT_FLOAT_EQ(visual.ColorFactor(), 0);
+}
+
+TEST_F(WeeklyInLevel, TwoObjectsTakenCloseTogetherFlyAtOnceAndEachCounts) {
+    Build();
+    ASSERT_TRUE(counter->OnShow());
+    Take({200, 300});
+    StepSeconds(0.3);
+    Take({800, 500});
+    EXPECT_EQ(Copies().size(), 2u);
+    StepSeconds(0.5);
+    EXPECT_EQ(counter->Visual()->Count(), 1);
+    StepSeconds(0.3);
+    EXPECT_EQ(counter->Visual()->Count(), 2);
+    EXPECT_EQ(counter->Visual()->objectCollectedCount->text, "2");
+    // The second copy came from the right of the counter: its first point is on its own side.
+    const auto& bend = counter->CurrentBend();
+    EXPECT_GT(bend.in.x, bend.out.x);
+}
+
+TEST_F(WeeklyInLevel, WithTheScreenSpaceCameraTheCurveIsMeasuredAgainstTheCamerasView) {
+    WriteAsset(dataFolder / "assets/GameEvent/WeeklyChallenge/Configs/ConfigData.json",
+               R"({"startLevel": 5, "minObjectsSpawnPerLevel": 2, "maxObjectsSpawnPerLevel": 5,)"
+               R"( "autoShowForNewInstallOnly": true, "gameplayUseScreenSpaceCamera": true,)"
+               R"( "doubleCollectInfo": {"abbreviatedName": "DC"}})");
+    auto* eye = engine::GameObject::Create("Main Camera");
+    eye->SetTag("MainCamera");
+    auto* camera = eye->AddComponent<engine::Camera>();
+    camera->orthographicSize = 600;
+    Build();
+    ASSERT_TRUE(counter->OnShow());
+    Take({300, 1400});
+    ASSERT_EQ(Copies().size(), 1u);
+    const engine::Vec3 from = Copies()[0]->transform().position();
+    const engine::Vec3 to = counter->Visual()->transform().position();
+    const auto measured = [&](engine::Vec2 size) {
+        return WeeklyChallengeGameplayIcon::FlightBend(from, to, size);
+    };
+    const auto view = measured({1200 * camera->aspect(), 1200});
+    const auto screen = measured({static_cast<float>(engine::Screen::Width()),
+                                  static_cast<float>(engine::Screen::Height())});
+    ASSERT_GT(engine::Vec3::Distance(view.in, screen.in), 1.0f) << "the two sizes must differ";
+    EXPECT_LT(engine::Vec3::Distance(counter->CurrentBend().in, view.in), 1e-3f);
+    EXPECT_LT(engine::Vec3::Distance(counter->CurrentBend().out, view.out), 1e-3f);
+}
+
+TEST_F(WeeklyInLevel, ACounterShowsTheEventsCountAndGoesAwayOnceTheTrackIsFull) {
+    Build();
+    Take({200, 300});
+    Take({200, 300});
+    EXPECT_TRUE(Copies().empty()) << "before any show the counter takes no hits";
+    ASSERT_TRUE(counter->OnShow());
+    EXPECT_EQ(counter->Visual()->objectCollectedCount->text, "2") << "a show reads the event";
+    EXPECT_TRUE(counter->Visual()->IsShow());
+
+    // With the whole track filled a level carries none: the counter goes away.
+    GameEventManager::I()->OnCompleteLevel();
+    event->CheatIncreaseProgress(30);
+    GameEventManager::I()->OnPlayGame();
+    ASSERT_FALSE(event->CanShowGameplayIcon());
+    EXPECT_FALSE(counter->OnShow());
+    EXPECT_FALSE(counter->Visual()->gameObject().activeSelf());
+}
+
+TEST_F(WeeklyInLevel, TheLevelScreenCarriesTheCounterAndShowsItWithItsOtherEventNodes) {
+    Build();
+    StateGame* game = StateGame::Create();
+    auto* placed = game->gameObject().GetComponentInChildren<WeeklyChallengeGameplayIcon>();
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(placed->transform().parent(), &game->moveablePanel->transform());
+    game->ShowGameEventNodes();
+    ASSERT_NE(placed->Visual(), nullptr);
+    EXPECT_TRUE(placed->CanMatch());
+}
+
+TEST_F(WeeklyInLevel, ACounterSwitchedOffAndOnListensToTheFailNoticeOnce) {
+    Build();
+    ASSERT_TRUE(counter->OnShow());
+    int shows = 0;
+    counter->OnShowSuccessEvent.AddListener([&] { ++shows; });
+    counter->gameObject().SetActive(false);
+    Take({200, 300});
+    EXPECT_TRUE(Copies().empty()) << "switched off it takes no hits";
+    counter->gameObject().SetActive(true);
+    GameEventManager::I()->OnLevelFail();
+    EXPECT_EQ(shows, 1);
+    EXPECT_EQ(counter->Visual()->Count(), 0) << "a lost level shows the counter again at zero";
 }
 
 }  // namespace

@@ -87,18 +87,6 @@ void BuildButterfly(engine::GameObject& root, int theme, const std::string& path
     wings->look = &look->transform();
 }
 
-void BuildGameplayIcon(engine::GameObject& root, int theme) {
-    root.rectTransform()->SetSizeDelta({200, 110});
-    auto* icon = root.AddComponent<GameplayIcon>();
-    engine::GameObject* image =
-        UiLayout::Create("ObjectCollectIcon", root.transform(), {0, 0.5f}, {44, 0}, {100, 100});
-    icon->objectCollectIcon = UiLayout::Picture(*image, kThemes[theme].icon);
-    icon->objectCollectIcon->preserveAspect = true;
-    icon->objectCollectedCount = UiLayout::Label(root.transform(), "ObjectCollectedCount", "0", 44);
-    UiLayout::Place(icon->objectCollectedCount->gameObject(), kMiddle, {36, 0}, {110, 70});
-    icon->Hide();
-}
-
 engine::GameObject* Group(engine::Transform& parent, const char* name) {
     return UiLayout::Create(name, parent, kMiddle, {}, {160, 160});
 }
@@ -263,10 +251,7 @@ void BuildInfoPopup(engine::GameObject& root, int theme) {
     keep(PlacedLabel(overlay->transform(), "Hint", "Tap to continue", 30, {0, -480}, {600, 50}));
 }
 
-void BuildBurst(engine::GameObject& root) {
-    root.rectTransform()->SetSizeDelta({160, 160});
-    UiLayout::Picture(root, kBurst);
-}
+void BuildBurst(engine::GameObject& root) { ChallengeTemplates::BuildBurst(root, kBurst); }
 
 // The layer over the home screen that carries the badge of butterflies collected in the levels
 // since the last visit; the badge waits hidden beside the button.
@@ -305,8 +290,10 @@ void ButterflyChallengeTemplates::Register() {
             objectPath, Prefab("ThemeObject", [theme, objectPath](engine::GameObject& root) {
                 BuildButterfly(root, theme, objectPath);
             }));
-        ChallengeTemplates::RegisterThemed(folder, theme, "GameplayIcon", "GameplayIcon",
-                                           BuildGameplayIcon);
+        ChallengeTemplates::RegisterThemed(
+            folder, theme, "GameplayIcon", "GameplayIcon", [](engine::GameObject& root, int t) {
+                ChallengeTemplates::BuildGameplayIcon<GameplayIcon>(root, kThemes[t].icon);
+            });
         ChallengeTemplates::RegisterThemed(folder, theme, "MainButton", "MainButton",
                                            BuildMainButton);
         ChallengeTemplates::RegisterThemed(folder, theme, "MainPopup", MainPopup::kName,
@@ -344,9 +331,8 @@ ButterflyChallengeGameEvent* ButterflyChallengeTemplates::AddToScene(engine::Tra
 ButterflyChallengeGameplayIcon* ButterflyChallengeTemplates::AddGameplayIcon(
     engine::Transform& levelPanel) {
     Register();
-    engine::GameObject* node = UiLayout::Create("ButterflyChallengeGameplayIcon", levelPanel,
-                                                {0, 1}, {150, -310}, {200, 110});
-    return node->AddComponent<ButterflyChallengeGameplayIcon>();
+    return ChallengeTemplates::PlaceGameplayIcon(levelPanel, "ButterflyChallengeGameplayIcon")
+        ->AddComponent<ButterflyChallengeGameplayIcon>();
 }
 
 }  // namespace QVXGameEvent::ButterflyChallenge

@@ -67,4 +67,13 @@ void BuildResultIcon(engine::GameObject& root, const char* picture) {
 template void BuildResultIcon<ChallengeResultIcon<0>>(engine::GameObject&, const char*);
 template void BuildResultIcon<ChallengeResultIcon<1>>(engine::GameObject&, const char*);
 
+void BuildBurst(engine::GameObject& root, const char* picture) {
+    root.rectTransform()->SetSizeDelta({160, 160});
+    UiLayout::Picture(root, picture);
+}
+
+engine::GameObject* PlaceGameplayIcon(engine::Transform& levelPanel, const char* name) {
+    return UiLayout::Create(name, levelPanel, {0, 1}, {150, -310}, {200, 110});
+}
+
 }  // namespace QVXGameEvent::ChallengeTemplates

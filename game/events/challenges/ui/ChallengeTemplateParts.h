@@ -1,11 +1,13 @@
 #pragma once
 // Building blocks both challenges' templates are made of: their paths, the popup frame, the
-// level-end count icon and placed labels. Each variant keeps its own looks.
+// level-end count icon, the
+// in-level counter and placed labels. Each variant keeps its own looks.
 #include <functional>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/ui/UiLayout.h"
 
@@ -44,5 +46,24 @@ void BuildFrame(engine::GameObject& root) {
 // The count of objects collected in a level, as shown on the level-end screens.
 template <class Icon>
 void BuildResultIcon(engine::GameObject& root, const char* picture);
+
+// The counter's visual on the level screen: the object's icon at its left and the count beside
+// it, both hidden until the first object of the level.
+template <class Icon>
+void BuildGameplayIcon(engine::GameObject& root, const char* picture) {
+    root.rectTransform()->SetSizeDelta({200, 110});
+    auto* icon = root.AddComponent<Icon>();
+    engine::GameObject* image =
+        UiLayout::Create("ObjectCollectIcon", root.transform(), {0, 0.5f}, {44, 0}, {100, 100});
+    icon->objectCollectIcon = UiLayout::Picture(*image, picture);
+    icon->objectCollectIcon->preserveAspect = true;
+    icon->objectCollectedCount = UiLayout::Label(root.transform(), "ObjectCollectedCount", "0", 44);
+    UiLayout::Place(icon->objectCollectedCount->gameObject(), kMiddle, {36, 0}, {110, 70});
+    icon->Hide();
+}
+// The burst played on the counter at each hit.
+void BuildBurst(engine::GameObject& root, const char* picture);
+// The counter's node on the level screen, at its top left under the stars.
+engine::GameObject* PlaceGameplayIcon(engine::Transform& levelPanel, const char* name);
 
 }  // namespace QVXGameEvent::ChallengeTemplates

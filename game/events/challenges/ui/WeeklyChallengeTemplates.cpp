@@ -20,6 +20,7 @@
 #include "game/events/challenges/ChallengeResultIcon.h"
 #include "game/events/challenges/ChallengeSetup.h"
 #include "game/events/challenges/WeeklyChallengeGameEvent.h"
+#include "game/events/challenges/WeeklyChallengeGameplayIcon.h"
 #include "game/events/challenges/WeeklyChallengeObject.h"
 #include "game/events/challenges/WeeklyCheckPointMono.h"
 #include "game/events/challenges/ui/ChallengeTemplateParts.h"
@@ -279,6 +280,11 @@ void BuildHomeRewardPanel(engine::GameObject& root) {
     reward->SetActive(false);
 }
 
+// The burst on the level screen's counter when a taken object reaches it.
+void BuildBurst(engine::GameObject& root) {
+    ChallengeTemplates::BuildBurst(root, "Sprites/Butterfly/burst");
+}
+
 // The sparkle of the home reward sequence: a short burst that goes back to its pool.
 void BuildAppearEffect(engine::GameObject& root) {
     root.rectTransform()->SetSizeDelta({160, 160});
@@ -302,12 +308,18 @@ void WeeklyChallengeTemplates::Register() {
                               Prefab("AppearEffect", BuildAppearEffect, true));
     Resources::RegisterPrefab(Path("Shared/HomeReward"),
                               Prefab("HomeReward", BuildHomeRewardPanel, true));
+    Resources::RegisterPrefab(Path("Shared/GameplayObjectEffect"),
+                              Prefab("GameplayObjectEffect", BuildBurst, true));
     const char* folder = WeeklyChallengeGameEvent::kTemplateFolder;
     for (int theme = 0; theme < static_cast<int>(std::size(kThemes)); ++theme) {
         ChallengeTemplates::RegisterThemed(folder, theme, "MainButton", "MainButton",
                                            BuildMainButton);
         ChallengeTemplates::RegisterThemed(folder, theme, "CheckPoint", "CheckPoint",
                                            BuildCheckPoint);
+        ChallengeTemplates::RegisterThemed(
+            folder, theme, "GameplayIcon", "GameplayIcon", [](engine::GameObject& root, int t) {
+                ChallengeTemplates::BuildGameplayIcon<GameplayIcon>(root, kThemes[t].face);
+            });
         const std::string objectPath = Path(Themed(theme, "ThemeObject"));
         Resources::RegisterPrefab(
             objectPath, Prefab("ThemeObject", [theme, objectPath](engine::GameObject& root) {
@@ -355,6 +367,13 @@ WeeklyChallengeGameEvent* WeeklyChallengeTemplates::AddToHome(engine::Transform&
 
     JoinEventHub(*event);
     return event;
+}
+
+WeeklyChallengeGameplayIcon* WeeklyChallengeTemplates::AddGameplayIcon(
+    engine::Transform& levelPanel) {
+    Register();
+    return ChallengeTemplates::PlaceGameplayIcon(levelPanel, "WeeklyChallengeGameplayIcon")
+        ->AddComponent<WeeklyChallengeGameplayIcon>();
 }
 
 WeeklyChallengeOfferButtonGeneral* WeeklyChallengeTemplates::AddOfferButton(
