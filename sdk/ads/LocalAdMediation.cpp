@@ -1,10 +1,14 @@
 #include "sdk/ads/LocalAdMediation.h"
 
+#include "engine/web/Network.h"
 #include "sdk/cloud/Deferred.h"
 #include "sdk/cloud/ServiceSlot.h"
 
 namespace sdk {
 using Slot = ServiceSlot<IAdMediation, LocalAdMediation>;
+
+// How often a format that failed for want of a network looks for it again.
+constexpr double kNetworkPollSeconds = 1.0;
 
 LocalAdMediation& LocalAdMediation::Shared() { return Slot::Shared(); }
 
@@ -49,7 +53,7 @@ void LocalAdMediation::Init(const AdMediationOptions& options, AdMediationListen
     for (size_t i = 0; i < formats_.size(); ++i) {
         if (!Serves(static_cast<AdFormat>(i))) {
             FormatState& s = formats_[i];
-            s.loaded = s.loading = false;
+            s.loaded = s.loading = s.awaitingNetwork = false;
             ++s.generation;
         }
     }
@@ -61,26 +65,57 @@ void LocalAdMediation::Load(AdFormat format) {
     FormatState& s = At(format);
     if (s.loading || s.loaded || s.showing) return;
     s.loading = true;
+    s.awaitingNetwork = false;
     ++s.loads;
     s.adUnitId =
         std::string("local-") + AdFormatName(format) + "-" + std::to_string(++unitCounter_);
     const int generation = ++s.generation;
-    Deferred::Post(s.loadDelay, [this, format, generation] {
-        FormatState& st = At(format);
-        if (st.generation != generation) return;
-        st.loading = false;
-        if (!st.fill) {
-            Raise([this, format] {
-                if (listener_.onLoadFailed) listener_.onLoadFailed(format, "no fill");
-            });
-            return;
-        }
-        st.loaded = true;
-        if (format == AdFormat::Banner && bannerWanted_) bannerShowing_ = true;
-        const AdInfo info = Info(format);
-        Raise([this, info] {
-            if (listener_.onLoaded) listener_.onLoaded(info);
+    // Without a network the request fails at once, as every request sent offline does; one
+    // already on its way is answered as it would have been.
+    const bool online = !engine::Network::IsOffline();
+    Deferred::Post(online ? s.loadDelay : 0,
+                   [this, format, generation, online] { Answer(format, generation, online); });
+}
+
+void LocalAdMediation::Answer(AdFormat format, int generation, bool online) {
+    FormatState& st = At(format);
+    if (st.generation != generation) return;
+    st.loading = false;
+    if (!online || !st.fill) {
+        st.awaitingNetwork = !online;
+        if (!online) WatchNetwork();
+        const std::string error = online ? "no fill" : "network error";
+        Raise([this, format, error] {
+            if (listener_.onLoadFailed) listener_.onLoadFailed(format, error);
         });
+        return;
+    }
+    st.loaded = true;
+    if (format == AdFormat::Banner && bannerWanted_) bannerShowing_ = true;
+    const AdInfo info = Info(format);
+    Raise([this, info] {
+        if (listener_.onLoaded) listener_.onLoaded(info);
+    });
+}
+
+void LocalAdMediation::WatchNetwork() {
+    if (watchingNetwork_) return;
+    watchingNetwork_ = true;
+    Deferred::Post(kNetworkPollSeconds, [this] {
+        watchingNetwork_ = false;
+        const bool offline = engine::Network::IsOffline();
+        bool awaiting = false;
+        for (size_t i = 0; i < formats_.size(); ++i) {
+            FormatState& s = formats_[i];
+            if (!s.awaitingNetwork) continue;
+            if (offline) {
+                awaiting = true;
+                continue;
+            }
+            s.awaitingNetwork = false;
+            Load(static_cast<AdFormat>(i));
+        }
+        if (awaiting) WatchNetwork();
     });
 }
 

@@ -5,6 +5,8 @@
 // handed over once the frame that raised it has ended. Per format a test chooses whether there
 // is fill, whether a show fails, how long an ad stays on screen and whether a rewarded video is
 // closed before its reward.
+// While engine::Network is offline a load fails as a network error on the next frame, whatever
+// the fill; a format whose load failed so is loaded again by itself once the network is back.
 #include <array>
 #include <atomic>
 #include <thread>
@@ -54,6 +56,7 @@ private:
         bool loading = false;
         bool loaded = false;
         bool showing = false;
+        bool awaitingNetwork = false;  // the last load failed for want of a network
         int loads = 0;
         int shows = 0;
         int generation = 0;  // a restart or a new load makes older answers stale
@@ -65,6 +68,9 @@ private:
     AdInfo Info(AdFormat f) const;
     // Runs the listener call on a worker thread and waits for it.
     void Raise(std::function<void()> call);
+    void Answer(AdFormat format, int generation, bool online);
+    // Polls for the network's return while a format awaits it, then loads those formats again.
+    void WatchNetwork();
 
     AdMediationOptions options_;
     AdMediationListener listener_;
@@ -73,6 +79,7 @@ private:
     bool bannerWanted_ = false;
     bool bannerShowing_ = false;
     bool closedBeforeReward_ = false;
+    bool watchingNetwork_ = false;
     double revenue_ = 0.01;
     int initCount_ = 0;
     int unitCounter_ = 0;

@@ -5,6 +5,7 @@
 #include "AdsFixture.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Files.h"
+#include "engine/web/Network.h"
 #include "game/ads/BannerCalculator.h"
 #include "game/core/base/MainThreadDispatcher.h"
 #include "game/core/data/GameData.h"
@@ -150,6 +151,21 @@ TEST_F(AdsManagerTest, RemoveAdsHidesTheBannerAndSurvivesARestart) {
     // Rewarded videos stay; interstitials do not.
     EXPECT_TRUE(StepUntil([] { return AdsManager::IsRewardAvailable(); }));
     EXPECT_FALSE(AdsManager::IsInterstitialAvailabie());
+}
+
+TEST_F(AdsManagerTest, OfflineNoMediationAdIsAvailableUntilTheNetworkIsBack) {
+    engine::Network::SetOffline(true);
+    Relaunch();
+    StepSeconds(20);  // the first loads and the manager's retries all fail
+    EXPECT_FALSE(AdsManager::IsInterstitialAvailabie());
+    EXPECT_FALSE(AdsManager::IsRewardAvailable());
+    EXPECT_GT(Mediation().loadCount(AdFormat::Interstitial), 1);
+
+    engine::Network::SetOffline(false);
+    // Sooner than the manager's next retry, which is 16 s away by now.
+    EXPECT_TRUE(StepUntil(
+        [] { return AdsManager::IsInterstitialAvailabie() && AdsManager::IsRewardAvailable(); },
+        150));
 }
 
 TEST_F(AdsManagerTest, InterstitialWithFillShowsTheOverlayWaitsThePlacementDelayAndCallsBackTrue) {

@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/web/Network.h"
 #include "sdk/ads/LocalAdMediation.h"
 #include "sdk/ads/LocalAudioAdNetwork.h"
 #include "support/EngineFixture.h"
@@ -163,6 +164,65 @@ TEST_F(LocalAdMediationTest, BannerWithoutFillFailsAndStaysHidden) {
     StepSeconds(0.6);
     EXPECT_FALSE(ads().IsBannerShowing());
     EXPECT_EQ(rec.Events(), std::vector<std::string>{"loadFailed banner no fill"});
+}
+
+TEST_F(LocalAdMediationTest, OfflineLoadFailsOnTheNextFrameWhateverTheFill) {
+    for (const bool fill : {true, false}) {
+        SCOPED_TRACE(fill ? "fill" : "no fill");
+        Restart();
+        Recorder r;
+        auto& m = sdk::LocalAdMediation::Shared();
+        m.SetFill(AdFormat::Interstitial, fill);
+        m.Init({}, r.Listener());
+        engine::Network::SetOffline(true);
+        m.Load(AdFormat::Interstitial);
+        EXPECT_TRUE(r.Events().empty());
+        Step();
+        EXPECT_EQ(r.Events(), std::vector<std::string>{"loadFailed interstitial network error"});
+        EXPECT_NE(r.threads.at(0), std::this_thread::get_id());
+        EXPECT_FALSE(m.IsReady(AdFormat::Interstitial));
+        // Nothing more comes while the network stays away, and a new load fails again.
+        StepSeconds(5);
+        EXPECT_EQ(r.Events().size(), 1u);
+        m.Load(AdFormat::Interstitial);
+        Step();
+        EXPECT_EQ(r.Events().size(), 2u);
+        EXPECT_EQ(m.loadCount(AdFormat::Interstitial), 2);
+        engine::Network::SetOffline(false);
+    }
+}
+
+TEST_F(LocalAdMediationTest, FormatsThatFailedOfflineLoadAgainOnceTheNetworkIsBack) {
+    Start();
+    engine::Network::SetOffline(true);
+    ads().Load(AdFormat::Interstitial);
+    ads().Load(AdFormat::Rewarded);
+    ads().ShowBanner();
+    StepSeconds(3);
+    ASSERT_EQ(rec.Events().size(), 3u);
+
+    engine::Network::SetOffline(false);
+    StepSeconds(1.6);  // the next look for the network, then the load's own delay
+    for (const AdFormat f : {AdFormat::Banner, AdFormat::Interstitial, AdFormat::Rewarded}) {
+        SCOPED_TRACE(sdk::AdFormatName(f));
+        EXPECT_EQ(ads().loadCount(f), 2);
+    }
+    EXPECT_TRUE(ads().IsReady(AdFormat::Interstitial));
+    EXPECT_TRUE(ads().IsReady(AdFormat::Rewarded));
+    EXPECT_TRUE(ads().IsBannerShowing());
+    // Each is loaded once, not again on every later look.
+    StepSeconds(5);
+    EXPECT_EQ(ads().loadCount(AdFormat::Interstitial), 2);
+}
+
+TEST_F(LocalAdMediationTest, LoadSentBeforeTheNetworkWentAwayStillFills) {
+    Start();
+    ads().Load(AdFormat::Rewarded);
+    Step();
+    engine::Network::SetOffline(true);
+    StepSeconds(0.6);
+    EXPECT_EQ(rec.Events(), std::vector<std::string>{"loaded rewarded"});
+    EXPECT_TRUE(ads().IsReady(AdFormat::Rewarded));
 }
 
 TEST_F(LocalAdMediationTest, AudioAdPlaysOnlyWhenAvailable) {
