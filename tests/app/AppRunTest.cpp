@@ -327,11 +327,14 @@ TEST_F(AppRunTest, TwoRecordedSessionsReplayToTheirRecordedDumpsByteForByte) {
     fs::create_directories(dir / "data");
     Write("data/settings.json",
           std::string(R"({"int":{"level":14,"LevelChestReward":100},)") + kSpecialOfferShown + "}");
+    // The network is up but no server answers: the ad stack loads (the sessions take a video
+    // continue) while network time and the live events stay away.
+    Write("web.json", "{}");
     for (const std::string session : {"boosters_then_kill", "restore_continue_timeup"}) {
         SCOPED_TRACE(session);
         Write("script.txt", recorded(session + ".txt"));
         const Result r =
-            Run("--headless --seed 7 --clock fixed --data data --script script.txt "
+            Run("--headless --seed 7 --clock fixed --data data --web web.json --script script.txt "
                 "--dump now.json");
         ASSERT_EQ(r.code, 0) << r.err;
         const std::string dump = recorded(session + ".dump.json"), nowDump = Read("now.json");
@@ -774,6 +777,9 @@ TEST_F(AppRunTest, ARunningTournamentOpensByItselfAtHomeAndJoinShowsTheRankedRow
     fs::create_directories(dir / "data");
     Write("data/settings.json",
           std::string(R"({"int":{"level":14,"LevelChestReward":100},)") + kSpecialOfferShown + "}");
+    // The network is up but no server answers: the ad stack loads (the sessions take a video
+    // continue) while network time and the live events stay away.
+    Write("web.json", "{}");
     WriteTimeServers("web.json", "Fri, 01 Jan 2027 09:00:00 GMT");
     Write("remote.json", tessera::apptest::TournamentRemote<Json>());
     const std::string frame = "ScreensCanvas/StateTournament/Panel/Frame/";
