@@ -425,6 +425,7 @@ void FirebaseRemoteConfigMgr::UpdatePalvineBurst(const std::string& text) {
 
 void FirebaseRemoteConfigMgr::UpdateOfflineAdsJsonValue(const std::string& text) {
     OfflineAdsRuntimeConfig::ApplyJson(text);
+    BeforeOfflineAdNetworkSwitch();
     sdk::IOfflineAdNetwork::Current().SetMediationIntegration(
         OfflineAdsRuntimeConfig::Current().IsEnabled(OfflineAdsConfig::Provider::PlayGap));
 }

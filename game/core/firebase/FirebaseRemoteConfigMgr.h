@@ -276,4 +276,7 @@ public:
     // Run after every fetch, last: the live events read their list (their hub connects it, so
     // a fetch before the hub exists is kept for its creation).
     static inline Hook<void()> GameEventFetch;
+    // Run before the offline-ad network's switch is set: its start-up is reported once, so the
+    // offline-ads state (which connects it) must already listen.
+    static inline Hook<void()> BeforeOfflineAdNetworkSwitch;
 };

@@ -32,7 +32,10 @@ struct Shared {
     std::function<void(bool)> endCallback;
     std::string reason;
     bool showingInterstitial = false;
-    bool subscribed = false;
+    bool listening = false;
+    bool waitingForConfig = false;
+    // The refusal last logged: callers ask every frame, so only a change is written.
+    std::string lastRefusal;
 };
 Shared& S() { return engine::PerEngine<Shared>(); }
 
@@ -56,6 +59,27 @@ void EndShow(bool watched) {
         S().showingInterstitial = false;
     }).Clock(engine::TweenClock::Real);
 }
+
+bool Refuse(const char* reason) {
+    if (S().lastRefusal != reason) {
+        S().lastRefusal = reason;
+        Log::Info("OfflineAdsButton CanShowOfflineAds: ", reason);
+    }
+    return false;
+}
+
+bool Allow() {
+    S().lastRefusal.clear();
+    return true;
+}
+
+// The network reports its start-up once, to whoever listens then; remote configuration may switch
+// it on before the home screen's button exists, so the run's state listens first.
+const bool kListensBeforeTheNetworkStarts = [] {
+    FirebaseRemoteConfigMgr::BeforeOfflineAdNetworkSwitch.Connect(
+        [] { OfflineAdsButton::ListenToNetwork(); });
+    return true;
+}();
 
 }  // namespace
 
@@ -118,27 +142,13 @@ int OfflineAdsButton::RewardsReadyToClaim() {
 }
 
 bool OfflineAdsButton::CanShowOfflineRewardedAds() {
-    if (!EnabledWithPlayGap()) {
-        Log::Info("OfflineAdsButton CanShowOfflineAds: Offline Ads are disabled");
-        return false;
-    }
-    if (!S().initialized) {
-        Log::Info("OfflineAdsButton CanShowOfflineAds: the offline-ad network has not started");
-        return false;
-    }
-    if (S().showingInterstitial) {
-        Log::Info("OfflineAdsButton CanShowOfflineAds: Interstitial is already showing");
-        return false;
-    }
-    if (!FirebaseRemoteConfigMgr::isFinish) {
-        Log::Info("OfflineAdsButton CanShowOfflineAds: Firebase Remote Config is not finished");
-        return false;
-    }
+    if (!EnabledWithPlayGap()) return Refuse("Offline Ads are disabled");
+    if (!S().initialized) return Refuse("the offline-ad network has not started");
+    if (S().showingInterstitial) return Refuse("Interstitial is already showing");
+    if (!FirebaseRemoteConfigMgr::isFinish) return Refuse("Firebase Remote Config is not finished");
     const int cap = OfflineAdsRuntimeConfig::Current().dailyInterCap;
-    if (cap < 1) return true;
-    if (TotalInterstitialOfflineAdsToday() < cap) return true;
-    Log::Info("OfflineAdsButton CanShowOfflineAds: Daily Interstitial cap reached");
-    return false;
+    if (cap < 1 || TotalInterstitialOfflineAdsToday() < cap) return Allow();
+    return Refuse("Daily Interstitial cap reached");
 }
 
 bool OfflineAdsButton::CanShowOfflineInterstitialAds() { return CanShowOfflineRewardedAds(); }
@@ -203,8 +213,24 @@ void OfflineAdsButton::Init() {
     Log::Info("OfflineAdsButton start initialize");
     if (!S().userConnected) S().userConnected = IsUserConnected();
     if (OfflineAdsButton* button = Instance()) button->gameObject().SetActive(false);
-    if (S().subscribed) return;
-    S().subscribed = true;
+    ListenToNetwork();
+    if (S().waitingForConfig) return;
+    S().waitingForConfig = true;
+    FirebaseRemoteConfigMgr::WaitForLoaded([] {
+        sdk::IOfflineAdNetwork::Current().SetMediationIntegration(EnabledWithPlayGap());
+        // The stored rewards are known now; the connectivity report refreshes it again.
+        RefreshButton();
+        Log::Info("OfflineAdsButton CheckUserConnection 0");
+        CheckUserConnection([](bool) {
+            Log::Info("OfflineAdsButton CheckUserConnection 1");
+            RefreshButton();
+        });
+    });
+}
+
+void OfflineAdsButton::ListenToNetwork() {
+    if (S().listening) return;
+    S().listening = true;
 
     sdk::OfflineAdNetworkListener l;
     l.rewardScreenShown = [] {
@@ -270,17 +296,6 @@ void OfflineAdsButton::Init() {
         });
     };
     sdk::IOfflineAdNetwork::Current().Subscribe(std::move(l));
-
-    FirebaseRemoteConfigMgr::WaitForLoaded([] {
-        sdk::IOfflineAdNetwork::Current().SetMediationIntegration(EnabledWithPlayGap());
-        // The stored rewards are known now; the connectivity report refreshes it again.
-        RefreshButton();
-        Log::Info("OfflineAdsButton CheckUserConnection 0");
-        CheckUserConnection([](bool) {
-            Log::Info("OfflineAdsButton CheckUserConnection 1");
-            RefreshButton();
-        });
-    });
 }
 
 void OfflineAdsButton::Awake() {

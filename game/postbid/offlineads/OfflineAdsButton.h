@@ -60,9 +60,13 @@ public:
     void UpdateUnclaimedButton();
     void OnClickButton();
 
-    // Subscribes the run's state to the network's events (once per engine); the button's wake
-    // does it, and so may anything that needs the state without a button.
+    // Hides the button, listens to the network and, once remote configuration is read (once per
+    // engine), sets the network's switch and watches connectivity; the button's wake does it, and
+    // so may anything that needs the state without a button.
     static void Init();
+    // Subscribes the run's state to the network's events (once per engine). It must come before
+    // the network's switch turns on: the start-up is reported once, to the listeners of then.
+    static void ListenToNetwork();
 
     void Awake() override;
     void OnDestroy() override;

@@ -131,6 +131,48 @@ TEST_F(OfflineAdsGateTest, NothingIsOfferedUntilTheNetworkStartedAndTheRemoteVal
     EXPECT_TRUE(CanShowInterstitial());
 }
 
+// The network reports its start-up once. Remote configuration switches it on while the loader
+// still runs, long before the home screen's button exists; that report must not be lost.
+TEST_F(OfflineAdsGateTest, ANetworkStartedBeforeTheButtonExistsIsStillKnownAsStarted) {
+    Start({.framesBeforeScene = 30});
+    EXPECT_EQ(network().Started(), 1);
+    EXPECT_TRUE(Logged("OfflineAdsButton: Initialization completed"));
+    EXPECT_TRUE(OfflineAdsButton::IsInitialized());
+    EXPECT_TRUE(CanShowInterstitial());
+
+    Start({.framesBeforeScene = 30, .startUpError = "no fill"});
+    EXPECT_TRUE(Logged("OfflineAdsButton: Initialization failed with error: no fill"));
+    EXPECT_FALSE(CanShowInterstitial());
+}
+
+// The level's clock and the ad-break countdown ask every frame: a refusal is written when its
+// reason changes, not at each question.
+TEST_F(OfflineAdsGateTest, ARefusalIsLoggedOnceUntilItsReasonChanges) {
+    Start({.remote = R"({"enable":true,"provider":"PlayGap","dailyInterCap":1})"});
+    const auto count = [this](const std::string& fragment) {
+        int n = 0;
+        for (const std::string& line : LogLines()) n += line.find(fragment) != std::string::npos;
+        return n;
+    };
+    ClearLog();
+    EXPECT_TRUE(CanShowInterstitial());
+    engine::PlayerPrefs::SetInt(OfflineAdsButton::TotalInterstitialOfflineAdsValueKey, 1);
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(CanShowInterstitial());
+    EXPECT_EQ(count("Daily Interstitial cap reached"), 1);
+
+    OfflineAdsRuntimeConfig::ApplyJson(R"({"enable":false,"provider":"PlayGap"})");
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(OfflineAdsButton::CanShowOfflineInterstitialAds());
+    EXPECT_EQ(count("CanShowOfflineAds: Offline Ads are disabled"), 1);
+
+    // An answer of yes in between: the same refusal afterwards is news again.
+    OfflineAdsRuntimeConfig::ApplyJson(R"({"enable":true,"provider":"PlayGap","dailyInterCap":1})");
+    engine::PlayerPrefs::SetInt(OfflineAdsButton::TotalInterstitialOfflineAdsValueKey, 0);
+    EXPECT_TRUE(CanShowInterstitial());
+    engine::PlayerPrefs::SetInt(OfflineAdsButton::TotalInterstitialOfflineAdsValueKey, 1);
+    EXPECT_FALSE(CanShowInterstitial());
+    EXPECT_EQ(count("Daily Interstitial cap reached"), 2);
+}
+
 TEST_F(OfflineAdsGateTest, PlayGapReplacesInterstitialsOnlyAndCrossPromoOnlyWhileOffline) {
     Start({});
     EXPECT_TRUE(Gate::CanShowAds(AdsType::Interstitial));

@@ -36,6 +36,8 @@ struct Launch {
     int level = 14;
     // Remote configuration is read before the game scene loads (as the loader waits for it).
     bool fetch = true;
+    // Frames between the read and the game scene (the loader goes on for a while).
+    int framesBeforeScene = 0;
     std::optional<std::string> startUpError{};
 };
 
@@ -60,6 +62,7 @@ protected:
         services->AddComponent<MainThreadDispatcher>();
         engine::GameObject::DontDestroyOnLoad(services);
         if (launch.fetch) FetchRemote();
+        Step(launch.framesBeforeScene);
         engine().scenes().LoadScene(GameScenes::kGameScene);
         Step(3);
         StateManager* sm = StateManager::I();
