@@ -282,6 +282,11 @@ inline Vec3 CatmullRomPath(Vec3 a, Vec3 b, Vec3 c, float t) {
     if (t < 0.5f) return segment(a, a, b, c, t * 2);
     return segment(a, b, c, c, (t - 0.5f) * 2);
 }
+// The point at t (0 to 1) on the cubic Bezier curve from a to d with handles b and c.
+inline Vec3 CubicBezier(Vec3 a, Vec3 b, Vec3 c, Vec3 d, float t) {
+    const float u = 1 - t;
+    return a * (u * u * u) + b * (3 * u * u * t) + c * (3 * u * t * t) + d * (t * t * t);
+}
 inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 inline bool Approximately(float a, float b) {
     return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 1e-6f);

@@ -33,4 +33,12 @@ TEST(MathTest, CatmullRomPathPassesItsThreePointsWithoutAJump) {
     EXPECT_GT(std::abs(q.y - chord.y) + std::abs(q.x - chord.x), 1.0f);
 }
 
+// A flight along a Bezier curve leaves and lands exactly and bends towards its handles.
+TEST(MathTest, CubicBezierRunsFromItsStartToItsEndTowardsItsHandles) {
+    const engine::Vec3 a{0, 0, 0}, b{0, 300, 0}, c{300, 300, 0}, d{300, 0, 6};
+    ExpectNear(engine::CubicBezier(a, b, c, d, 0), a, "start");
+    ExpectNear(engine::CubicBezier(a, b, c, d, 1), d, "end");
+    ExpectNear(engine::CubicBezier(a, b, c, d, 0.5f), {150, 225, 0.75f}, "middle");
+}
+
 }  // namespace

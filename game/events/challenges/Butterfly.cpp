@@ -15,11 +15,6 @@ namespace {
 
 using engine::Vec3;
 
-Vec3 Cubic(Vec3 a, Vec3 b, Vec3 c, Vec3 d, float t) {
-    const float u = 1 - t;
-    return a * (u * u * u) + b * (3 * u * u * t) + c * (3 * u * t * t) + d * (t * t * t);
-}
-
 // Rough handles for the four flights: a rise out of the corner, a hop between boxes, a short
 // step back to the holder, and a climb to the counter.
 BezierCurve Preset(Vec3 midIn, Vec3 midOut, Vec3 startOut, Vec3 endIn) {
@@ -40,8 +35,9 @@ bool BezierCurve::GetPointAtFraction(float fraction, engine::Vec3& out) const {
         const Point& a = points[s];
         const Point& b = points[s + 1];
         for (int k = s == 0 ? 0 : 1; k <= kSteps; ++k)
-            line.push_back(Cubic(a.position, a.position + a.handleOut, b.position + b.handleIn,
-                                 b.position, static_cast<float>(k) / kSteps));
+            line.push_back(engine::CubicBezier(a.position, a.position + a.handleOut,
+                                               b.position + b.handleIn, b.position,
+                                               static_cast<float>(k) / kSteps));
     }
     std::vector<float> at(line.size(), 0);
     for (size_t i = 1; i < line.size(); ++i) at[i] = at[i - 1] + (line[i] - line[i - 1]).Length();

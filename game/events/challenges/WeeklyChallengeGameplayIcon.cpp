@@ -12,15 +12,6 @@
 #include "game/events/challenges/WeeklyChallengeGameEvent.h"
 #include "game/events/framework/GameEventObjectPool.h"
 
-namespace {
-
-engine::Vec3 CubicBezier(engine::Vec3 a, engine::Vec3 b, engine::Vec3 c, engine::Vec3 d, float t) {
-    const float u = 1 - t;
-    return a * (u * u * u) + b * (3 * u * u * t) + c * (3 * u * t * t) + d * (t * t * t);
-}
-
-}  // namespace
-
 const GameEventInfo& WeeklyChallengeGameplayIcon::GameEventType() const {
     return *GameEventConstant::WEEKLY_CHALLENGE;
 }
@@ -157,7 +148,8 @@ engine::Sequence& WeeklyChallengeGameplayIcon::GetMatchObjectToMatchIconAnimatio
     seq.Append(engine::Tweens::To(
                    t, [] { return 0.0f; },
                    [moved, from, bend, to](float s) {
-                       if (moved) moved->SetPosition(CubicBezier(from, bend.in, bend.out, to, s));
+                       if (moved)
+                           moved->SetPosition(engine::CubicBezier(from, bend.in, bend.out, to, s));
                    },
                    1.0f, 0.25f)
                    .Ease(engine::Ease::InQuad));
